@@ -1,0 +1,79 @@
+#pragma once
+// A throw-away folder holding a database file built from SQL, for tests.
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace ravo::testing {
+
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ravo-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    const std::filesystem::path &path() const { return path_; }
+    std::string file(const std::string &name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Creates (or extends) the database file at path by running sql on it.
+inline void runSql(const std::string &path, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot create " + path);
+    char *err = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    std::string message = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("sql failed: " + message);
+}
+
+// Overwrites bytes of a file in place.
+inline void overwrite(const std::string &path, std::streamoff offset, const std::string &bytes)
+{
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(offset);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void writeFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A database with a table per kind of column, in the schema's own dialect.
+inline const char *kSampleSchema = R"sql(
+CREATE TABLE tSample (
+  IDSample INTEGER PRIMARY KEY AUTOINCREMENT,
+  nama     TEXT(5),
+  catatan  LONGTEXT,
+  jumlah   CURRENCY,
+  angka    INTEGER,
+  ada      YESNO DEFAULT 0
+);
+CREATE VIEW vSample AS SELECT IDSample, nama, jumlah, ada FROM tSample ORDER BY IDSample;
+)sql";
+
+} // namespace ravo::testing
