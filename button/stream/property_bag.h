@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -86,6 +87,9 @@ public:
     bool operator==(const PropertyBag &) const;
 
 private:
+    // Appends without the look-up of write(); it keeps the first of a repeated name itself.
+    friend PropertyBag readSettingsBlock(std::span<const std::uint8_t> block);
+
     std::vector<Record> records_;
 };
 
