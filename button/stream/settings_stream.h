@@ -62,10 +62,12 @@ std::uint32_t nameHash(std::u16string_view lowerName);
 // (a name over 65535 characters, a record over 2 GB).
 std::vector<std::uint8_t> writeSettingsBlock(const PropertyBag &bag);
 
-// Reads a block, trusting nothing in it: a bad header gives an empty bag;
-// records stop at a size that is zero, negative or runs past the block; a record
-// of an unknown type, with a value that does not fit it, or whose value does not
-// suit its key is left out (so the key takes its default). A name met twice
+// Reads a block, trusting nothing in it. A bad header gives an empty bag. The
+// records end at the smaller of the two counts and the bytes at hand; a zero or
+// negative size marks the last record, and a size smaller than a record header
+// or running past the end stops reading before that record. A record of an
+// unknown type, whose name or value does not fit inside it, or whose value does
+// not suit its key is left out, so the key takes its default. A name met twice
 // keeps its first record.
 PropertyBag readSettingsBlock(std::span<const std::uint8_t> block);
 

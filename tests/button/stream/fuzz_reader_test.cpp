@@ -97,5 +97,6 @@ TEST(SettingsReaderFuzz, MutationsOfValidBlocks)
             check(b);
         }
     }
+    RecordProperty("inputs", static_cast<int>(inputs));
     EXPECT_GT(inputs, 3000u);
 }
