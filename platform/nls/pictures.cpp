@@ -135,16 +135,12 @@ std::string pictureFromIcuPattern(std::string_view pattern)
     std::string literal;
     auto flushLiteral = [&] {
         if (literal.empty()) return;
-        bool needsQuotes = false;
+        bool hasLetters = false;
         for (char c : literal)
-            if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') needsQuotes = true;
-        if (needsQuotes) {
-            out += '\'';
-            for (char c : literal) out += c == '\'' ? std::string("''") : std::string(1, c);
-            out += '\'';
-        } else {
-            out += literal;
-        }
+            if (std::isalpha(static_cast<unsigned char>(c))) hasLetters = true;
+        if (hasLetters) out += '\'';
+        for (char c : literal) out += c == '\'' ? std::string("''") : std::string(1, c);
+        if (hasLetters) out += '\'';
         literal.clear();
     };
     auto field = [&](std::string_view f) {
