@@ -3,6 +3,7 @@
 // metrics, and helpers to read pixels.
 
 #include "button/glintel.h"
+#include "sample_bags.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -31,6 +32,12 @@ inline Glintel::FaceFactory fixedFace(int charWidth = 6, int lineHeight = 13)
     return [=](const QFont &) { return std::make_unique<gdi::FixedTextFace>(charWidth, lineHeight); };
 }
 
+// The bag one of the program's command buttons stores.
+inline PropertyBag programButtonBag(uint32_t face, bool enabled, const std::u16string &caption)
+{
+    return glintel::testing::programButtonBag(caption, static_cast<int32_t>(face), enabled);
+}
+
 inline std::unique_ptr<Glintel> newButton(TestHost &host, int width, int height, int charWidth = 6)
 {
     auto b = std::make_unique<Glintel>(&host);
@@ -54,37 +61,6 @@ inline Picture bmpPicture(int width, int height, uint32_t colour, uint32_t mask 
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return Picture{std::vector<uint8_t>(bytes.begin(), bytes.end())};
-}
-
-// The bag one of the program's command buttons stores.
-inline PropertyBag programButtonBag(uint32_t face, bool enabled, const std::u16string &caption)
-{
-    PropertyBag bag;
-    Font font;
-    font.name = "Tahoma";
-    font.size = 82500;
-    bag.writeInt32("BTYPE", 5);
-    bag.writeString("TX", caption);
-    bag.writeBool("ENAB", enabled);
-    bag.writeFont("FONT", font);
-    bag.writeInt32("COLTYPE", 2);
-    bag.writeBool("FOCUSR", true);
-    bag.writeInt32("BCOL", static_cast<int32_t>(face));
-    bag.writeInt32("BCOLO", static_cast<int32_t>(face));
-    bag.writeInt32("FCOL", 0xFFFFFF);
-    bag.writeInt32("FCOLO", 0xFFFFFF);
-    bag.writeInt32("MCOL", 0xC0C0C0);
-    bag.writeInt16("MPTR", 1);
-    bag.writePicture("MICON", Picture{});
-    bag.writeBool("UMCOL", true);
-    bag.writeBool("SOFT", false);
-    bag.writeInt32("PICPOS", 0);
-    bag.writeBool("NGREY", false);
-    bag.writeInt32("FX", 0);
-    bag.writeBool("HAND", false);
-    bag.writeBool("CHECK", false);
-    bag.writeBool("VALUE", false);
-    return bag;
 }
 
 struct PixelCase {

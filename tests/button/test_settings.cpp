@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "button/stream/settings_stream.h"
 
 #include <stdexcept>
 
@@ -131,6 +132,7 @@ TEST(Settings, ProgramButtonsRoundTrip)
         EXPECT_EQ(b.Enabled(), enabled);
         EXPECT_EQ(b.MousePointer(), 1);
         PropertyBag written;
+        writeExtents(written, 81, 25); // the host's own records come first
         b.WriteProperties(written);
         EXPECT_TRUE(written == stored) << std::hex << face;
     }
