@@ -207,9 +207,9 @@ std::int64_t Connection::execute(const std::string &sql, const Params &params)
     return sqlite3_changes64(db);
 }
 
-bool Connection::hasTable(const std::string &name)
+bool Connection::hasTableOrQuery(const std::string &name)
 {
-    Statement st(d_->handle(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    Statement st(d_->handle(), "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE");
     st.bind({name});
     return st.step();
 }

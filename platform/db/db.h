@@ -93,7 +93,8 @@ public:
     // Runs one statement that returns no rows (a deleting query, for
     // instance); returns the number of rows changed.
     std::int64_t execute(const std::string &sql, const Params &params = {});
-    bool hasTable(const std::string &name);
+    // A table or a stored query of that name exists.
+    bool hasTableOrQuery(const std::string &name);
 
     struct Impl;
     Impl &impl() const;

@@ -214,7 +214,7 @@ TEST_F(RecordsetTest, QuotesInValuesStayValues)
     rs.update();
     EXPECT_EQ(column("SELECT * FROM tSample WHERE catatan = ?", 2, {nasty}), (Names{nasty}));
     EXPECT_EQ(column("SELECT * FROM tSample WHERE nama = ? OR nama = ?", 1, {"dua", "x' OR '1'='1"}), (Names{"dua"}));
-    EXPECT_TRUE(conn_.hasTable("tSample"));
+    EXPECT_TRUE(conn_.hasTableOrQuery("tSample"));
 }
 
 TEST_F(RecordsetTest, KeyGivenAsTextMatchesTheNumber)

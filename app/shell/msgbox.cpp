@@ -1,0 +1,148 @@
+#include "app/shell/msgbox.h"
+
+#include "app/shell/testhooks.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ravo {
+
+namespace {
+
+constexpr int kIconBits = 0xF0;
+
+// The captions are matched by text, so a box whose system captions are not
+// the English ones keeps them.
+const QStringList &systemCaptions()
+{
+    static const QStringList list =
+        QStringLiteral("Yes;&Yes;No;&No;Cancel;&Cancel;Abort;&Abort;Ignore;&Ignore;Retry;&Retry").split(QLatin1Char(';'));
+    return list;
+}
+
+const QStringList &newCaptions()
+{
+    static const QStringList list =
+        QStringLiteral("Ya;&Ya;Tidak;&Tidak;Batal;&Batal;Gugur;&Gugur;Abaikan;&Abaikan;Ulang;&Ulang").split(QLatin1Char(';'));
+    return list;
+}
+
+// A non-zero icon handle replaces the icon of the style by the information one.
+int effectiveStyle(int style, int icon)
+{
+    if (icon != 0)
+        return (style & ~0x30) | 0x40;
+    return style;
+}
+
+int defaultIndex(int style, std::size_t count)
+{
+    const auto index = static_cast<std::size_t>((style >> 8) & 0x3);
+    return index < count ? static_cast<int>(index) : 0;
+}
+
+int show(const QString &prompt, int style, const QString &title, bool indonesian)
+{
+    const auto buttons = msgBoxButtons(style, indonesian);
+    if (testhooks::active()) {
+        testhooks::MsgBoxRecord record;
+        record.prompt = prompt;
+        record.style = style;
+        record.title = title;
+        record.plain = !indonesian;
+        for (const auto &b : buttons) {
+            record.buttons << b.caption;
+            record.codes.push_back(b.code);
+        }
+        record.answered = testhooks::detail::nextMsgBoxAnswer(&record.answer);
+        if (!record.answered) {
+            record.answer = buttons[static_cast<std::size_t>(defaultIndex(style, buttons.size()))].code;
+            qWarning("Message box without a scripted answer: %s", qPrintable(prompt));
+        }
+        testhooks::detail::recordMsgBox(record);
+        return record.answer;
+    }
+    auto box = makeMsgBox(prompt, style, title, indonesian);
+    box->exec();
+    QAbstractButton *clicked = box->clickedButton();
+    if (!clicked)
+        clicked = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+    return clicked ? clicked->property("ravoCode").toInt() : buttons.front().code;
+}
+
+} // namespace
+
+QString indonesianCaption(const QString &systemCaption)
+{
+    const int at = systemCaptions().indexOf(systemCaption);
+    return at < 0 ? systemCaption : newCaptions().at(at);
+}
+
+std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian)
+{
+    static const MsgBoxButton ok{vbOK, QStringLiteral("OK")}, cancel{vbCancel, QStringLiteral("Cancel")},
+        abort{vbAbort, QStringLiteral("&Abort")}, retry{vbRetry, QStringLiteral("&Retry")},
+        ignore{vbIgnore, QStringLiteral("&Ignore")}, yes{vbYes, QStringLiteral("&Yes")}, no{vbNo, QStringLiteral("&No")};
+    std::vector<MsgBoxButton> out;
+    switch (style & 0xF) {
+    case 1: out = {ok, cancel}; break;
+    case 2: out = {abort, retry, ignore}; break;
+    case 3: out = {yes, no, cancel}; break;
+    case 4: out = {yes, no}; break;
+    case 5: out = {retry, cancel}; break;
+    default: out = {ok}; break;
+    }
+    if (indonesian) {
+        for (auto &b : out)
+            b.caption = indonesianCaption(b.caption);
+    }
+    return out;
+}
+
+std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    QString text = prompt;
+    box->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    switch (style & kIconBits) {
+    case 16: box->setIcon(QMessageBox::Critical); break;
+    case 32: box->setIcon(QMessageBox::Question); break;
+    case 48: box->setIcon(QMessageBox::Warning); break;
+    case 64: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    const auto buttons = msgBoxButtons(style, indonesian);
+    QPushButton *escape = nullptr;
+    std::vector<QPushButton *> made;
+    for (const auto &b : buttons) {
+        // One role for all keeps the buttons in their order on every
+        // platform; Esc and the close box are given to Cancel, or to a lone
+        // OK, explicitly below.
+        QPushButton *pb = box->addButton(b.caption, QMessageBox::ActionRole);
+        pb->setProperty("ravoCode", b.code);
+        made.push_back(pb);
+        if (b.code == vbCancel)
+            escape = pb;
+    }
+    if (!escape && buttons.size() == 1)
+        escape = made.front();
+    if (escape)
+        box->setEscapeButton(escape);
+    box->setDefaultButton(made[static_cast<std::size_t>(defaultIndex(style, made.size()))]);
+    return box;
+}
+
+int XMsgBox(const QString &prompt, int style, const QString &title, int icon)
+{
+    return show(prompt, effectiveStyle(style, icon), title, true);
+}
+
+int MsgBox(const QString &prompt, int style, const QString &title)
+{
+    return show(prompt, style, title, false);
+}
+
+} // namespace ravo

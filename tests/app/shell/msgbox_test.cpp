@@ -1,0 +1,170 @@
+#include "app/shell/msgbox.h"
+#include "app/shell/testhooks.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ravo;
+
+namespace {
+
+struct ButtonSet {
+    int style;
+    QStringList indonesian;
+    QStringList system;
+    std::vector<int> codes;
+};
+
+const ButtonSet kSets[] = {
+    {0, {"OK"}, {"OK"}, {1}},
+    {1, {"OK", "Batal"}, {"OK", "Cancel"}, {1, 2}},
+    {2, {"&Gugur", "&Ulang", "&Abaikan"}, {"&Abort", "&Retry", "&Ignore"}, {3, 4, 5}},
+    {3, {"&Ya", "&Tidak", "Batal"}, {"&Yes", "&No", "Cancel"}, {6, 7, 2}},
+    {4, {"&Ya", "&Tidak"}, {"&Yes", "&No"}, {6, 7}},
+    {5, {"&Ulang", "Batal"}, {"&Retry", "Cancel"}, {4, 2}},
+};
+
+QStringList captionsLeftToRight(QMessageBox &box)
+{
+    box.show();
+    QApplication::processEvents();
+    auto buttons = box.buttons();
+    std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
+    QStringList out;
+    for (auto *b : buttons)
+        out << b->text();
+    return out;
+}
+
+TEST(MsgBoxTest, CaptionsAndCodesOfEveryButtonSet)
+{
+    for (const ButtonSet &set : kSets) {
+        for (bool indonesian : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "style " << set.style << (indonesian ? " XMsgBox" : " MsgBox"));
+            const QStringList &captions = indonesian ? set.indonesian : set.system;
+            // What a test session records...
+            testhooks::Session session;
+            testhooks::answerMsgBoxes({set.codes.back()});
+            const int answer = indonesian ? XMsgBox("p", set.style | 32, "t", 0) : MsgBox("p", set.style | 32, "t");
+            EXPECT_EQ(answer, set.codes.back());
+            ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+            EXPECT_EQ(testhooks::msgBoxes()[0].buttons, captions);
+            EXPECT_EQ(testhooks::msgBoxes()[0].codes, set.codes);
+            EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("; ").toStdString();
+            // ...is what the real box shows, in that order from left to right.
+            auto box = makeMsgBox("p", set.style, "t", indonesian);
+            EXPECT_EQ(captionsLeftToRight(*box), captions);
+        }
+    }
+}
+
+TEST(MsgBoxTest, PressingEachButtonOfARealBoxReturnsItsCode)
+{
+    ASSERT_FALSE(testhooks::active());
+    for (const ButtonSet &set : kSets) {
+        for (std::size_t i = 0; i < set.codes.size(); ++i) {
+            QTimer::singleShot(0, [caption = set.indonesian[static_cast<qsizetype>(i)]] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                for (auto *b : box->buttons())
+                    if (b->text() == caption)
+                        b->click();
+            });
+            EXPECT_EQ(XMsgBox("Tekan", set.style, "RAVO"), set.codes[i]) << "style " << set.style << " button " << i;
+        }
+    }
+}
+
+TEST(MsgBoxTest, EscapeAnswersOnlyThroughCancelOrALoneOk)
+{
+    const std::pair<int, QString> cases[] = {{0, "OK"}, {1, "Batal"}, {2, ""}, {3, "Batal"}, {4, ""}, {5, "Batal"}};
+    for (const auto &[style, escape] : cases) {
+        auto box = makeMsgBox("p", style, "t", true);
+        EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), escape) << style;
+    }
+}
+
+TEST(MsgBoxTest, IconAndDefaultButtonFollowTheStyleBits)
+{
+    const struct {
+        int style;
+        QMessageBox::Icon icon;
+        QString defaultButton;
+    } cases[] = {
+        {0, QMessageBox::NoIcon, "OK"},
+        {16, QMessageBox::Critical, "OK"},
+        {36, QMessageBox::Question, "&Ya"},
+        {36 | 0x100, QMessageBox::Question, "&Tidak"},
+        {48, QMessageBox::Warning, "OK"},
+        {64, QMessageBox::Information, "OK"},
+        {3 | 0x200, QMessageBox::NoIcon, "Batal"},
+        {4 | 0x200, QMessageBox::NoIcon, "&Ya"}, // no third button: the first
+    };
+    for (const auto &c : cases) {
+        auto box = makeMsgBox("p", c.style, "t", true);
+        EXPECT_EQ(box->icon(), c.icon) << c.style;
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), c.defaultButton) << c.style;
+    }
+}
+
+TEST(MsgBoxTest, PromptAndTitleAreShownAsGiven)
+{
+    auto box = makeMsgBox("Perhatian.\r\n<b>x</b>", 64, "RAVO", true);
+    EXPECT_EQ(box->windowTitle(), "RAVO");
+    EXPECT_EQ(box->text(), "Perhatian.\n<b>x</b>");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+TEST(MsgBoxTest, AnIconHandleAsksForTheInformationIcon)
+{
+    testhooks::Session session;
+    testhooks::answerMsgBoxes({6});
+    XMsgBox("p", 36 | 0x100, "t", 1234);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 4 | 64 | 0x100);
+}
+
+TEST(MsgBoxTest, CaptionsAreRenamedByTextOnly)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Yes", "Ya"}, {"&Yes", "&Ya"}, {"No", "Tidak"}, {"&No", "&Tidak"}, {"Cancel", "Batal"},
+        {"&Cancel", "&Batal"}, {"Abort", "Gugur"}, {"&Abort", "&Gugur"}, {"Ignore", "Abaikan"},
+        {"&Ignore", "&Abaikan"}, {"Retry", "Ulang"}, {"&Retry", "&Ulang"}, {"OK", "OK"}, {"&Oui", "&Oui"},
+    };
+    for (const auto &[system, renamed] : cases)
+        EXPECT_EQ(indonesianCaption(system), renamed);
+}
+
+TEST(MsgBoxTest, EveryBoxIsRenamedAgain)
+{
+    testhooks::Session session;
+    testhooks::answerMsgBoxes({6, 7});
+    EXPECT_EQ(XMsgBox("satu", 36, "RAVO"), 6);
+    EXPECT_EQ(XMsgBox("dua", 36, "RAVO"), 7);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[1].buttons, (QStringList{"&Ya", "&Tidak"}));
+}
+
+TEST(MsgBoxTest, UnscriptedBoxIsAnsweredByItsDefaultAndReported)
+{
+    testhooks::Session session;
+    EXPECT_EQ(XMsgBox("Yakin?", 36 | 0x100, "RAVO"), 7);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_FALSE(testhooks::msgBoxes()[0].answered);
+    EXPECT_EQ(testhooks::problems().size(), 1);
+}
+
+TEST(MsgBoxTest, AnswerThatIsNoButtonAndLeftoverAnswersAreReported)
+{
+    testhooks::Session session;
+    testhooks::answerMsgBoxes({6, 1});
+    XMsgBox("Selesai.", 64, "RAVO");
+    EXPECT_EQ(testhooks::problems().size(), 2) << testhooks::problems().join("; ").toStdString();
+}
+
+} // namespace
