@@ -4,8 +4,9 @@
 // ICU's patterns (see localedata.cpp).
 #include "platform/nls/locale_table.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace ravo::nls::detail {
 namespace {
@@ -210,6 +211,7 @@ constexpr bool ascending()
     return true;
 }
 static_assert(ascending(), "rows must be ordered by identifier");
+static_assert(std::size(kRows) < 0x7FFF);
 
 } // namespace
 
@@ -217,9 +219,14 @@ std::span<const LocaleRow> localeRows() { return kRows; }
 
 const LocaleRow *findRow(Lcid lcid)
 {
-    auto it = std::lower_bound(std::begin(kRows), std::end(kRows), lcid,
-                               [](const LocaleRow &r, Lcid id) { return r.lcid < id; });
-    return it != std::end(kRows) && it->lcid == lcid ? &*it : nullptr;
+    // Looked up thousands of times per enumeration: one slot per 16-bit identifier.
+    static const std::vector<std::int16_t> index = [] {
+        std::vector<std::int16_t> v(0x10000, -1);
+        for (std::size_t i = 0; i < std::size(kRows); ++i) v[kRows[i].lcid] = static_cast<std::int16_t>(i);
+        return v;
+    }();
+    if (lcid >= index.size() || index[lcid] < 0) return nullptr;
+    return &kRows[index[lcid]];
 }
 
 } // namespace ravo::nls::detail

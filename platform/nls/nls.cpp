@@ -23,7 +23,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <unordered_map>
 
 namespace ravo::nls {
 namespace {
@@ -159,10 +158,31 @@ std::string groupingText(const icu::Locale &locale)
     return std::to_string(primary) + ";0";
 }
 
+// The codes we answer, each with a slot: the small codes as they are, the
+// three above 0x1000 after them.
+int infoSlot(std::uint32_t code)
+{
+    switch (code) {
+    case LOCALE_SENGLANGUAGE: return 0x50;
+    case LOCALE_STIMEFORMAT: return 0x51;
+    case LOCALE_ICALENDARTYPE: return 0x52;
+    default: return code >= LOCALE_SLANGUAGE && code < 0x50 ? static_cast<int>(code) : -1;
+    }
+}
+
 struct LocaleData {
     const LocaleRow *row = nullptr;
     icu::Locale locale;
-    std::unordered_map<std::uint32_t, std::string> info;
+    // Indexed by infoSlot(code).
+    std::array<std::string, 0x53> info;
+    std::array<bool, 0x53> answered{};
+    void set(std::uint32_t code, std::string value)
+    {
+        auto slot = static_cast<std::size_t>(infoSlot(code));
+        info[slot] = std::move(value);
+        answered[slot] = true;
+    }
+    const std::string &get(std::uint32_t code) const { return info[static_cast<std::size_t>(infoSlot(code))]; }
     std::vector<std::string> shortDates, longDates, times;
     detail::DateNames names;
 
@@ -185,25 +205,25 @@ LocaleData::LocaleData(const LocaleRow &r) : row(&r), locale(r.icuId)
 
     icu::UnicodeString s;
     const icu::Locale &english = icu::Locale::getEnglish();
-    info[LOCALE_SLANGUAGE] = utf8(locale.getDisplayName(english, s));
-    info[LOCALE_SABBREVLANGNAME] = r.abbrev;
-    info[LOCALE_SNATIVELANGNAME] = utf8(locale.getDisplayLanguage(locale, s));
-    info[LOCALE_SNATIVECTRYNAME] = utf8(locale.getDisplayCountry(locale, s));
-    info[LOCALE_SENGLANGUAGE] = utf8(locale.getDisplayLanguage(english, s));
-    info[LOCALE_ICALENDARTYPE] = calendarTypeCode(r.icuId);
+    set(LOCALE_SLANGUAGE, utf8(locale.getDisplayName(english, s)));
+    set(LOCALE_SABBREVLANGNAME, r.abbrev);
+    set(LOCALE_SNATIVELANGNAME, utf8(locale.getDisplayLanguage(locale, s)));
+    set(LOCALE_SNATIVECTRYNAME, utf8(locale.getDisplayCountry(locale, s)));
+    set(LOCALE_SENGLANGUAGE, utf8(locale.getDisplayLanguage(english, s)));
+    set(LOCALE_ICALENDARTYPE, calendarTypeCode(r.icuId));
 
     status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(latin, status);
-    info[LOCALE_SDECIMAL] = utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    info[LOCALE_STHOUSAND] = utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
-    info[LOCALE_SCURRENCY] = utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
-    info[LOCALE_SINTLSYMBOL] = utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kIntlCurrencySymbol));
-    info[LOCALE_SGROUPING] = groupingText(latin);
-    info[LOCALE_IDIGITS] = "2";
-    info[LOCALE_ILZERO] = "1";
+    set(LOCALE_SDECIMAL, utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)));
+    set(LOCALE_STHOUSAND, utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)));
+    set(LOCALE_SCURRENCY, utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol)));
+    set(LOCALE_SINTLSYMBOL, utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kIntlCurrencySymbol)));
+    set(LOCALE_SGROUPING, groupingText(latin));
+    set(LOCALE_IDIGITS, "2");
+    set(LOCALE_ILZERO, "1");
     auto [pos, neg] = derivedCurrencyLayouts(latin);
-    info[LOCALE_ICURRENCY] = std::to_string(r.positiveCurrency >= 0 ? r.positiveCurrency : pos);
-    info[LOCALE_INEGCURR] = std::to_string(r.negativeCurrency >= 0 ? r.negativeCurrency : neg);
+    set(LOCALE_ICURRENCY, std::to_string(r.positiveCurrency >= 0 ? r.positiveCurrency : pos));
+    set(LOCALE_INEGCURR, std::to_string(r.negativeCurrency >= 0 ? r.negativeCurrency : neg));
 
     status = U_ZERO_ERROR;
     icu::DateFormatSymbols dates(gregorian, status);
@@ -228,15 +248,15 @@ LocaleData::LocaleData(const LocaleRow &r) : row(&r), locale(r.icuId)
     const icu::UnicodeString *eras = dates.getEras(n);
     if (n >= 2) names.era = utf8(eras[1]);
     for (int k = 1; k <= 7; ++k) {
-        info[LOCALE_SDAYNAME1 + k - 1] = names.dayWide[k % 7];
-        info[LOCALE_SABBREVDAYNAME1 + k - 1] = names.dayAbbrev[k % 7];
+        set(LOCALE_SDAYNAME1 + k - 1, names.dayWide[k % 7]);
+        set(LOCALE_SABBREVDAYNAME1 + k - 1, names.dayAbbrev[k % 7]);
     }
     for (int m = 0; m < 12; ++m) {
-        info[LOCALE_SMONTHNAME1 + m] = names.monthWide[m];
-        info[LOCALE_SABBREVMONTHNAME1 + m] = names.monthAbbrev[m];
+        set(LOCALE_SMONTHNAME1 + m, names.monthWide[m]);
+        set(LOCALE_SABBREVMONTHNAME1 + m, names.monthAbbrev[m]);
     }
-    info[LOCALE_S1159] = names.am;
-    info[LOCALE_S2359] = names.pm;
+    set(LOCALE_S1159, names.am);
+    set(LOCALE_S2359, names.pm);
 
     using DF = icu::DateFormat;
     if (r.shortDates) {
@@ -256,9 +276,9 @@ LocaleData::LocaleData(const LocaleRow &r) : row(&r), locale(r.icuId)
         times = splitPictures(r.times);
     else
         addUnique(times, pictureFromIcuPattern(icuPattern(DF::createTimeInstance(DF::kMedium, gregorian))));
-    info[LOCALE_SSHORTDATE] = shortDates.empty() ? std::string() : shortDates.front();
-    info[LOCALE_SLONGDATE] = longDates.empty() ? std::string() : longDates.front();
-    info[LOCALE_STIMEFORMAT] = times.empty() ? std::string() : times.front();
+    set(LOCALE_SSHORTDATE, shortDates.empty() ? std::string() : shortDates.front());
+    set(LOCALE_SLONGDATE, longDates.empty() ? std::string() : longDates.front());
+    set(LOCALE_STIMEFORMAT, times.empty() ? std::string() : times.front());
 }
 
 const icu::Collator *LocaleData::collator(bool ignoringCase)
@@ -290,30 +310,44 @@ bool icuHasExactly(const LocaleRow &row)
     return U_SUCCESS(status) && available.count(base) && uloc_getLCID(row.icuId) == row.lcid;
 }
 
-const LocaleRow *installedRow(Lcid lcid)
+// Per row of the table: whether ICU has its data, and its data once computed.
+struct Slot {
+    bool installed = false;
+    std::once_flag once;
+    std::unique_ptr<LocaleData> data;
+};
+
+std::vector<Slot> &slots()
+{
+    static std::vector<Slot> all = [] {
+        std::vector<Slot> v(detail::localeRows().size());
+        for (std::size_t i = 0; i < v.size(); ++i) v[i].installed = icuHasExactly(detail::localeRows()[i]);
+        return v;
+    }();
+    return all;
+}
+
+Slot *installedSlot(Lcid lcid)
 {
     // Neutral identifiers (sublanguage 0) and primary language 0 are never installed.
     if ((lcid & 0x3FF) == 0 || (lcid >> 10) == 0 || lcid > 0xFFFF) return nullptr;
     const LocaleRow *row = detail::findRow(lcid);
     if (!row) return nullptr;
-    static const std::unordered_map<Lcid, bool> installed = [] {
-        std::unordered_map<Lcid, bool> map;
-        for (const LocaleRow &r : detail::localeRows()) map[r.lcid] = icuHasExactly(r);
-        return map;
-    }();
-    return installed.at(lcid) ? row : nullptr;
+    Slot &slot = slots()[static_cast<std::size_t>(row - detail::localeRows().data())];
+    return slot.installed ? &slot : nullptr;
+}
+
+const LocaleRow *installedRow(Lcid lcid)
+{
+    return installedSlot(lcid) ? detail::findRow(lcid) : nullptr;
 }
 
 LocaleData *data(Lcid lcid)
 {
-    const LocaleRow *row = installedRow(lcid);
-    if (!row) return nullptr;
-    static std::mutex mutex;
-    static std::unordered_map<Lcid, std::unique_ptr<LocaleData>> cache;
-    std::lock_guard lock(mutex);
-    auto &slot = cache[lcid];
-    if (!slot) slot = std::make_unique<LocaleData>(*row);
-    return slot.get();
+    Slot *slot = installedSlot(lcid);
+    if (!slot) return nullptr;
+    std::call_once(slot->once, [&] { slot->data = std::make_unique<LocaleData>(*detail::findRow(lcid)); });
+    return slot->data.get();
 }
 
 bool validDate(const SystemTime &t)
@@ -376,9 +410,9 @@ std::optional<std::string> localeInfo(Lcid lcid, std::uint32_t code)
 {
     LocaleData *d = data(lcid);
     if (!d) return std::nullopt;
-    auto it = d->info.find(code);
-    if (it == d->info.end()) return std::nullopt;
-    return it->second;
+    int slot = infoSlot(code);
+    if (slot < 0 || !d->answered[static_cast<std::size_t>(slot)]) return std::nullopt;
+    return d->info[static_cast<std::size_t>(slot)];
 }
 
 bool enumDateFormats(EnumProc proc, Lcid lcid, std::uint32_t flags)
@@ -400,7 +434,7 @@ std::optional<std::string> formatDate(Lcid lcid, std::uint32_t flags, const Syst
 {
     LocaleData *d = data(lcid);
     if (!d || !validDate(date) || flags > DATE_LONGDATE || (picture && flags != 0)) return std::nullopt;
-    const std::string &own = d->info[flags == DATE_LONGDATE ? LOCALE_SLONGDATE : LOCALE_SSHORTDATE];
+    const std::string &own = d->get(flags == DATE_LONGDATE ? LOCALE_SLONGDATE : LOCALE_SSHORTDATE);
     return detail::renderPicture(picture ? std::string_view(picture) : std::string_view(own),
                                  detail::PictureKind::Date, date, d->names);
 }
@@ -410,7 +444,7 @@ std::optional<std::string> formatTime(Lcid lcid, std::uint32_t flags, const Syst
 {
     LocaleData *d = data(lcid);
     if (!d || !validTime(time) || flags != 0) return std::nullopt;
-    const std::string &own = d->info[LOCALE_STIMEFORMAT];
+    const std::string &own = d->get(LOCALE_STIMEFORMAT);
     return detail::renderPicture(picture ? std::string_view(picture) : std::string_view(own),
                                  detail::PictureKind::Time, time, d->names);
 }
