@@ -11,6 +11,7 @@
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
+#include <unicode/strenum.h>
 #include <unicode/ucal.h>
 #include <unicode/uenum.h>
 #include <unicode/uloc.h>
@@ -170,6 +171,28 @@ int infoSlot(std::uint32_t code)
     }
 }
 
+// "Spanish (Spain, Traditional Sort Order)" rather than ICU's
+// "Spanish (Spain, Sort Order=Traditional Sort Order)".
+std::string englishName(const icu::Locale &locale)
+{
+    const icu::Locale &english = icu::Locale::getEnglish();
+    icu::UnicodeString name;
+    icu::Locale(locale.getBaseName()).getDisplayName(english, name);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> keywords(locale.createKeywords(status));
+    if (!keywords || U_FAILURE(status)) return utf8(name);
+    while (const char *keyword = keywords->next(nullptr, status)) {
+        UChar buffer[128];
+        int32_t length = uloc_getDisplayKeywordValue(locale.getName(), keyword, "en", buffer, 128, &status);
+        if (U_FAILURE(status)) break;
+        icu::UnicodeString value(buffer, length);
+        int32_t close = name.lastIndexOf(u')');
+        if (close < 0) name.append(u" (").append(value).append(u')');
+        else name.insert(close, icu::UnicodeString(u", ") + value);
+    }
+    return utf8(name);
+}
+
 struct LocaleData {
     const LocaleRow *row = nullptr;
     icu::Locale locale;
@@ -205,7 +228,7 @@ LocaleData::LocaleData(const LocaleRow &r) : row(&r), locale(r.icuId)
 
     icu::UnicodeString s;
     const icu::Locale &english = icu::Locale::getEnglish();
-    set(LOCALE_SLANGUAGE, utf8(locale.getDisplayName(english, s)));
+    set(LOCALE_SLANGUAGE, englishName(locale));
     set(LOCALE_SABBREVLANGNAME, r.abbrev);
     set(LOCALE_SNATIVELANGNAME, utf8(locale.getDisplayLanguage(locale, s)));
     set(LOCALE_SNATIVECTRYNAME, utf8(locale.getDisplayCountry(locale, s)));

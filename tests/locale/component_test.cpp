@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 using namespace pelvaro;
@@ -92,6 +94,22 @@ TEST_F(PelvaroComponent, ErrorsCrossTheBoundaryWithNumberSourceAndText)
     com::check(international->get_Locales(locales.put()));
     com::Ptr<_Locale> none;
     expectError(locales->get_Item(com::Variant(std::int32_t{0}), none.put()), 9);
+}
+
+TEST_F(PelvaroComponent, CanUnloadOnlyWhenNoObjectIsAlive)
+{
+    auto international = com::create<_International>(CLSID_International);
+    com::Ptr<_Locales> locales;
+    com::check(international->get_Locales(locales.put()));
+    international.reset();
+    void *library = dlopen(PELVARO_PATH, RTLD_NOW);
+    ASSERT_TRUE(library);
+    auto canUnloadNow = reinterpret_cast<com::DllCanUnloadNowFn>(dlsym(library, "DllCanUnloadNow"));
+    ASSERT_TRUE(canUnloadNow);
+    EXPECT_EQ(canUnloadNow(), com::S_FALSE);
+    locales.reset();
+    EXPECT_EQ(canUnloadNow(), com::S_OK);
+    dlclose(library);
 }
 
 TEST_F(PelvaroComponent, OnlyInternationalIsCreatable)
