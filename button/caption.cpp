@@ -51,7 +51,10 @@ void Glintel::LayoutCaption()
         start = captionRect_;
         break;
     }
-    const gdi::Rect measured = gdi::measureText(face(), ansiCaption(), start);
+    // The lines are kept: drawing at the measured width breaks them the same way.
+    captionLayout_ = gdi::layoutText(face(), ansiCaption(), start.width());
+    const gdi::Rect measured{start.left, start.top, start.left + captionLayout_.width,
+                             start.top + captionLayout_.height};
     int dx = 0, dy = 0;
     switch (picturePosition_) {
     case cbRight:
@@ -137,7 +140,7 @@ void Glintel::SetAccessKey()
 
 void Glintel::drawCaptionText(const gdi::Rect &rect, uint32_t colour)
 {
-    gdi::drawText(canvas_, face(), ansiCaption(), rect, colour);
+    gdi::drawLayout(canvas_, face(), captionLayout_, rect, colour);
 }
 
 void Glintel::drawCaption(int textState)

@@ -74,6 +74,8 @@ public:
     // The parent's pixels under the control, width x height; false when there are none.
     virtual bool grabBackground(QImage & /*into*/, int /*width*/, int /*height*/) { return false; }
     virtual int32_t handle() const { return 0; }
+    // The caption's access key (lower case, or null for none) was set.
+    virtual void accessKeyChanged(QChar /*key*/) {}
 };
 
 // Receives the control's events; arguments are passed by reference, so a
@@ -306,6 +308,7 @@ private:
     SchemeColors c_;
     int w_ = 0, h_ = 0, clientW_ = 0, clientH_ = 0;
     gdi::Rect focusRect_, captionRect_, captionDownRect_;
+    gdi::TextLayout captionLayout_; // the caption's lines, as LayoutCaption measured them
     int picLeft_ = 0, picTop_ = 0, picW_ = 0, picH_ = 0;
     QRegion region_;
     gdi::Canvas backBuffer_;

@@ -78,17 +78,49 @@ int QtTextFace::underlineOffset() const
     return metrics_.ascent() + std::max(1, metrics_.underlinePos());
 }
 
+const QtTextFace::Stamp &QtTextFace::stamp(const QString &run) const
+{
+    for (const auto &entry : stamps_)
+        if (entry.first == run)
+            return entry.second;
+    if (stamps_.size() >= 32) // captions are few; keep the cache small
+        stamps_.clear();
+    Stamp st;
+    // Room for overhangs (italics, wide glyph sides) on both ends.
+    st.pad = metrics_.height();
+    st.mask = QImage(metrics_.horizontalAdvance(run) + 2 * st.pad, metrics_.height(),
+                     QImage::Format_Grayscale8);
+    st.mask.fill(0);
+    {
+        QPainter painter(&st.mask);
+        painter.setFont(font_);
+        painter.setPen(Qt::white);
+        painter.drawText(st.pad, metrics_.ascent(), run);
+    }
+    stamps_.emplace_back(run, std::move(st));
+    return stamps_.back().second;
+}
+
 void QtTextFace::draw(Canvas &canvas, int x, int top, const QString &run, uint32_t bgr,
                       const Rect &clip) const
 {
-    const Rect c = clip.intersected(canvas.bounds());
-    if (c.empty() || run.isEmpty())
+    if (run.isEmpty())
         return;
-    QPainter painter(&canvas.image());
-    painter.setClipRect(c.left, c.top, c.width(), c.height());
-    painter.setFont(font_);
-    painter.setPen(QColor::fromRgb(toQRgb(bgr)));
-    painter.drawText(x, top + metrics_.ascent(), run);
+    const Stamp &st = stamp(run);
+    const Rect c = clip.intersected(canvas.bounds());
+    const int left = x - st.pad;
+    const Rect area = c.intersected({left, top, left + st.mask.width(), top + st.mask.height()});
+    if (area.empty())
+        return;
+    const QRgb colour = toQRgb(bgr);
+    QImage &image = canvas.image();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uchar *m = st.mask.constScanLine(y - top);
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int px = area.left; px < area.right; ++px)
+            if (m[px - left] >= 128)
+                row[px] = colour;
+    }
 }
 
 void FixedTextFace::draw(Canvas &canvas, int x, int top, const QString &run, uint32_t bgr,
@@ -160,9 +192,15 @@ Rect measureText(const TextFace &face, const QString &text, const Rect &box)
 void drawText(Canvas &canvas, const TextFace &face, const QString &text, const Rect &box,
               uint32_t bgr)
 {
+    if (!box.empty())
+        drawLayout(canvas, face, layoutText(face, text, box.width()), box, bgr);
+}
+
+void drawLayout(Canvas &canvas, const TextFace &face, const TextLayout &layout, const Rect &box,
+                uint32_t bgr)
+{
     if (box.empty())
         return;
-    const TextLayout layout = layoutText(face, text, box.width());
     int top = box.top;
     for (const TextLine &line : layout.lines) {
         const int x = box.left + (box.width() - line.width) / 2;

@@ -37,8 +37,17 @@ public:
               const Rect &clip) const override;
 
 private:
+    // Glyphs of one run, rendered once: the font is drawn without
+    // antialiasing, so a run is a plain pixel mask that any colour can stamp.
+    struct Stamp {
+        QImage mask; // Format_Grayscale8, non-zero where the text covers
+        int pad = 0;
+    };
+    const Stamp &stamp(const QString &run) const;
+
     QFont font_;
     QFontMetrics metrics_;
+    mutable std::vector<std::pair<QString, Stamp>> stamps_;
 };
 
 // Every character is a cell of charWidth x lineHeight; a visible character
@@ -79,6 +88,9 @@ Rect measureText(const TextFace &face, const QString &text, const Rect &box);
 // Draws text in box, each line centred, clipped to box.
 void drawText(Canvas &canvas, const TextFace &face, const QString &text, const Rect &box,
               uint32_t bgr);
+// The same with lines laid out beforehand for box's width.
+void drawLayout(Canvas &canvas, const TextFace &face, const TextLayout &layout, const Rect &box,
+                uint32_t bgr);
 
 // The design's fonts on this platform: Tahoma is replaced by DejaVu Sans at
 // the same point size.
