@@ -150,6 +150,8 @@ void Glintel::setCaption(const QString &v)
 {
     caption_ = v;
     SetAccessKey();
+    if (window_)
+        window_->accessKeyChanged(accessKey_);
     LayoutCaption();
     repaintUp();
     announce("TX");
@@ -406,6 +408,8 @@ void Glintel::ReadProperties(const PropertyBag &bag)
     MeasurePicture();
     LayoutCaption();
     SetAccessKey();
+    if (window_)
+        window_->accessKeyChanged(accessKey_);
 }
 
 void Glintel::WriteProperties(PropertyBag &bag) const
