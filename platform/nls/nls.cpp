@@ -415,12 +415,26 @@ Lcid lcidFromPosixName(std::string_view name)
     constexpr Lcid kEnglishUS = 0x0409;
     std::string base(name.substr(0, name.find_first_of(".@")));
     if (base.empty() || base == "C" || base == "POSIX") return kEnglishUS;
+    // The installed locales by their full ICU ids (language, script, region).
+    static const std::vector<std::pair<std::string, Lcid>> known = [] {
+        std::vector<std::pair<std::string, Lcid>> v;
+        for (const LocaleRow &r : detail::localeRows())
+            if (installedRow(r.lcid) && std::strchr(r.icuId, '@') == nullptr) v.emplace_back(maximized(r.icuId), r.lcid);
+        return v;
+    }();
+    thread_local std::string lastName;
+    thread_local Lcid lastLcid = kEnglishUS;
+    if (base == lastName) return lastLcid;
     std::string wanted = maximized(base.c_str());
-    if (wanted.empty()) return kEnglishUS;
-    for (const LocaleRow &r : detail::localeRows())
-        if (installedRow(r.lcid) && std::strchr(r.icuId, '@') == nullptr && maximized(r.icuId) == wanted)
-            return r.lcid;
-    return kEnglishUS;
+    Lcid found = kEnglishUS;
+    for (const auto &[id, lcid] : known)
+        if (!wanted.empty() && id == wanted) {
+            found = lcid;
+            break;
+        }
+    lastName = base;
+    lastLcid = found;
+    return found;
 }
 
 Lcid systemDefaultLcid()
