@@ -36,8 +36,13 @@ QString firstValue(const QString &query, int column, const db::Params &params)
 void IsiTeksCombo(const QString &query, QComboBox *combo, int column, const db::Params &params)
 {
     const QString value = firstValue(query, column, params);
-    // A pick-only combo takes the text only when one of its items has it.
-    combo->setCurrentText(value);
+    if (combo->isEditable()) {
+        combo->setEditText(value);
+        return;
+    }
+    // A pick-only combo can show only one of its items; a stale choice must
+    // not stay on screen when none has the text.
+    combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly));
 }
 
 void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Params &params)

@@ -17,15 +17,17 @@ class QWidget;
 namespace ravo {
 
 // Sets the combo box's text to column `column` of the first row (empty text
-// when the query returns no row).
+// when the query returns no row). A pick-only combo selects the item with that
+// text, or none when no item has it.
 void IsiTeksCombo(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
 
 // Replaces the combo box's list by column `column` of every row, in order;
 // no item is left selected.
 void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
 
-// Sets the text of a text box (any widget with a "text" or "plainText"
-// property) to column `column` of the first row (empty when there is none).
+// Sets the text of a text box to column `column` of the first row (empty when
+// there is none), through its "text" property, else its "plainText" one; a
+// multi-line box that keeps CR LF should offer "text".
 void IsiTeks(const QString &query, QWidget *textBox, int column, const db::Params &params = {});
 
 // Replaces the list's rows: one item per row, column 0 as its text and column

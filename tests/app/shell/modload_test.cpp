@@ -111,10 +111,15 @@ TEST_F(ModLoadTest, IsiTeksWithNoRowEmptiesTheBox)
     QComboBox combo;
     combo.setEditable(true);
     combo.setEditText("lama");
+    QComboBox pickOnly;
+    pickOnly.addItems({"satu", "dua"});
+    pickOnly.setCurrentIndex(1);
     IsiTeks("SELECT * FROM tSample WHERE angka = ?", &line, 1, {99});
     IsiTeksCombo("SELECT * FROM tSample WHERE angka = ?", &combo, 1, {99});
+    IsiTeksCombo("SELECT * FROM tSample WHERE angka = ?", &pickOnly, 1, {99});
     EXPECT_EQ(line.text(), "");
     EXPECT_EQ(combo.currentText(), "");
+    EXPECT_EQ(pickOnly.currentIndex(), -1);
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
