@@ -75,11 +75,12 @@ void IsiListView(const QString &query, QTreeWidget *list, const db::Params &para
     const int columns = rs.fieldCount();
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(rs.recordCount()));
+    QStringList row;
     for (; !rs.eof(); rs.moveNext()) {
-        auto *item = new QTreeWidgetItem;
+        row.clear();
         for (int i = 0; i < columns; ++i)
-            item->setText(i, text(rs, i));
-        items.prepend(item);
+            row << text(rs, i);
+        items.prepend(new QTreeWidgetItem(row));
     }
     list->insertTopLevelItems(0, items);
 }
