@@ -6,7 +6,6 @@
 #include "platform/db/db.h"
 #include "tests/platform/db/tempdb.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -104,14 +103,3 @@ void BM_BareSqliteRead(benchmark::State &state)
 BENCHMARK(BM_BareSqliteRead)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
