@@ -193,3 +193,59 @@ TEST(Pictures, HoverPictureIsCutToTheNormalSizeAndMayBeSmaller)
     b->PaintButton(2, true);
     EXPECT_EQ(b->pixel(17, 7), 0x00FF00u);
 }
+
+TEST(Pictures, IconsAreDrawnOverTheMaskColour)
+{
+    // An icon 8 x 6: transparent left half, opaque colour on the right.
+    QImage icon(8, 6, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 4; x < 8; ++x)
+            icon.setPixel(x, y, gdi::toQRgb(0x3366CC));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(icon.save(&buffer, "ICO"));
+    const Picture picture{std::vector<uint8_t>(bytes.begin(), bytes.end())};
+    ASSERT_EQ(PictureImage::decode(picture).kind, PictureImage::Icon);
+
+    TestHost host;
+    auto b = newButton(host, 40, 20);
+    b->setCaption("");
+    b->setButtonType(SimpleFlat);
+    b->setPictureNormal(picture);
+    EXPECT_EQ(b->pixel(16, 7), 0xC8D0D4u); // the mask colour shows through: transparent
+    EXPECT_EQ(b->pixel(20, 7), 0x3366CCu);
+    b->setUseMaskColor(false);
+    EXPECT_EQ(b->pixel(16, 7), 0xC0C0C0u);
+
+    // Something that is no picture at all leaves only the mask colour: nothing shows.
+    b->setPictureNormal(Picture{{1, 2, 3, 4}});
+    EXPECT_EQ(b->PictureWidth(), 0);
+    EXPECT_EQ(b->pixel(20, 7), 0xC8D0D4u);
+}
+
+TEST(CaptionStates, DefaultKdeButtonDrawsItsCaptionBoldOnly)
+{
+    TestHost host;
+    host.asDefault = true;
+    std::vector<bool> boldFaces;
+    Glintel b(&host);
+    b.setFaceFactory([&](const QFont &font) {
+        boldFaces.push_back(font.bold());
+        return std::make_unique<gdi::FixedTextFace>(font.bold() ? 8 : 6, 13);
+    });
+    b.InitNew();
+    b.setCaption("OK");
+    b.setButtonType(KDE2);
+    b.Resize(80, 25);
+    boldFaces.clear();
+    host.announced.clear();
+    b.Show();
+    // Laid out bold (16 wide: (32, 6)) for the caption, then back to regular.
+    EXPECT_EQ(b.pixel(32, 6), 0u);
+    EXPECT_FALSE(b.FontBold());
+    EXPECT_EQ(b.CaptionRect(), (gdi::Rect{34, 6, 46, 19}));
+    EXPECT_NE(std::find(boldFaces.begin(), boldFaces.end(), true), boldFaces.end());
+    EXPECT_TRUE(host.announced.empty());
+}
