@@ -80,11 +80,16 @@ void Glintel::announce(const char *key)
     host_->propertyChanged(key);
 }
 
-void Glintel::fontUpdated()
+void Glintel::fontReplaced()
 {
     face_.reset();
     if (window_)
         window_->fontChanged(qfont());
+}
+
+void Glintel::fontUpdated()
+{
+    fontReplaced();
     LayoutCaption();
     repaintUp();
 }
@@ -361,7 +366,7 @@ void Glintel::InitNew()
     useMaskColor_ = true;
     caption_ = host_->displayName();
     font_ = host_->ambientFont();
-    face_.reset();
+    fontReplaced();
     buttonType_ = WindowsXP;
     colorScheme_ = UseWindows;
     LoadSchemeColors();
@@ -378,9 +383,7 @@ void Glintel::ReadProperties(const PropertyBag &bag)
     caption_ = fromU16(bag.readString("TX", u""));
     enabled_ = bag.readBool("ENAB", true);
     font_ = bag.readFont("FONT", font_);
-    face_.reset();
-    if (window_)
-        window_->fontChanged(qfont());
+    fontReplaced();
     colorScheme_ = bag.readInt32("COLTYPE", UseWindows);
     showFocusRect_ = bag.readBool("FOCUSR", true);
     backColor_ = static_cast<uint32_t>(bag.readInt32("BCOL", static_cast<int32_t>(sys.get(gdi::ColorButtonFace))));

@@ -248,7 +248,8 @@ private:
     void repaintLast() { PaintButton(lastState_, true); }
     void repaintUp() { PaintButton(0, true); }
     void announce(const char *key);
-    void fontUpdated(); // the window font changed: new face, layout, repaint (up)
+    void fontReplaced(); // a new window font: new face, the window told
+    void fontUpdated();  // and then layout, repaint (up)
     QFont qfont() const;
     uint32_t translate(uint32_t ole) const;
     uint32_t s(uint32_t c, int n) const { return ShiftColor(c, n, false, softBevel_); }
