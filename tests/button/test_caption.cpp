@@ -249,3 +249,47 @@ TEST(CaptionStates, DefaultKdeButtonDrawsItsCaptionBoldOnly)
     EXPECT_NE(std::find(boldFaces.begin(), boldFaces.end(), true), boldFaces.end());
     EXPECT_TRUE(host.announced.empty());
 }
+
+TEST(Pictures, EffectsAndBackgroundPosition)
+{
+    TestHost host;
+    const uint32_t FC = 0xC8D0D4;
+    auto b = pictureButton(host, SimpleFlat, 0x3366CC);
+    b->setSpecialEffect(cbEmbossed);
+    // Solid copies: darker below-right, lighter above-left, then the picture.
+    EXPECT_EQ(b->pixel(24, 13), ShiftColor(FC, -40, false, false));
+    EXPECT_EQ(b->pixel(19, 6), ShiftColor(FC, 40, false, false));
+    EXPECT_EQ(b->pixel(16, 7), FC); // mask pixels make no copies either
+    EXPECT_EQ(b->pixel(20, 7), 0x3366CCu);
+    b->setSpecialEffect(cbShadowed);
+    EXPECT_EQ(b->pixel(19, 6), FC);
+    EXPECT_EQ(b->pixel(24, 13), ShiftColor(FC, -40, false, false));
+    b->setSpecialEffect(cbNone);
+
+    // On the background the caption is drawn again over the picture:
+    // "AB" at (14, 4)-(26, 17) with 6 x 13 cells; the picture at (16, 7).
+    b->setCaption("AB");
+    b->setPicturePosition(cbBackground);
+    EXPECT_EQ(b->CaptionRect(), (gdi::Rect{14, 4, 26, 17}));
+    EXPECT_EQ(b->pixel(20, 7), 0u);        // caption over the picture
+    EXPECT_EQ(b->pixel(25, 7), FC);        // the cell's free column: neither
+    EXPECT_EQ(b->pixel(23, 12), 0u);
+    EXPECT_EQ(b->pixel(23, 16), FC);
+}
+
+TEST(Gradients, XpRowsRoundHalvesToEven)
+{
+    // H = 50: step 0.5, rows 3 to 6 shift by -2, -2, -2, -3 from p(FC, +48) = 0xFAFFFF.
+    TestHost host;
+    auto b = newButton(host, 80, 50);
+    b->setCaption("");
+    b->setButtonType(WindowsXP);
+    b->Show();
+    EXPECT_EQ(b->pixel(40, 3), 0xF8FDFDu);
+    EXPECT_EQ(b->pixel(40, 4), 0xF8FDFDu);
+    EXPECT_EQ(b->pixel(40, 5), 0xF8FDFDu);
+    EXPECT_EQ(b->pixel(40, 6), 0xF7FCFCu);
+    // H = 25: row i shifts by -i.
+    b->Resize(80, 25);
+    EXPECT_EQ(b->pixel(40, 12), 0xEBF3F3u);
+}
