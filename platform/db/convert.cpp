@@ -1,4 +1,5 @@
 #include "platform/db/convert.h"
+#include "platform/nls/nls.h"
 
 #include <sqlite3.h>
 
@@ -239,7 +240,8 @@ std::string textFromValue(const ColumnType &type, const Value &value)
 
 NumberSeparators numberSeparators()
 {
-    return {",", "."};
+    nls::NumberSettings user = nls::userNumberSettings();
+    return {std::move(user.groupSeparator), std::move(user.decimalSeparator)};
 }
 
 } // namespace ravo::db

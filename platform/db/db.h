@@ -64,8 +64,8 @@ enum class CursorType { ForwardOnly = 0, Keyset = 1, Dynamic = 2, Static = 3 };
 // Default is the provider's default, read-only.
 enum class LockType { Default = -1, ReadOnly = 1, Pessimistic = 2, Optimistic = 3, BatchOptimistic = 4 };
 
-// The user's group and decimal separators, used when amounts are read from
-// their grouped text.
+// The user's group and decimal separators (from the regional settings of
+// platform/nls), used when amounts are read from their grouped text.
 struct NumberSeparators {
     std::string group;
     std::string decimal;

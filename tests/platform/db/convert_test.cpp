@@ -4,6 +4,8 @@
 #include "platform/db/db.h"
 #include "tests/platform/db/tempdb.h"
 
+#include <clocale>
+
 #include <gtest/gtest.h>
 
 using namespace ravo::db;
@@ -167,10 +169,29 @@ TEST(ColumnTypeTest, DeclaredTypes)
         EXPECT_EQ(columnTypeFromDecl(decl), type) << decl;
 }
 
+// Amounts are read with the user's separators; the tests of this binary
+// expect those of en-US, whatever the locale of the machine running them.
+class EnglishNumbers : public ::testing::Environment {
+public:
+    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+const auto *const kEnglishNumbers = ::testing::AddGlobalTestEnvironment(new EnglishNumbers);
+
 TEST(NumberSeparatorsTest, EnglishUnitedStates)
 {
     EXPECT_EQ(numberSeparators().group, ",");
     EXPECT_EQ(numberSeparators().decimal, ".");
+}
+
+TEST(NumberSeparatorsTest, FollowTheProcessLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    const NumberSeparators german = numberSeparators();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(german.group, ".");
+    EXPECT_EQ(german.decimal, ",");
 }
 
 TEST(ParseCurrencyTest, OtherSeparatorsAndTheNegativeLimit)
