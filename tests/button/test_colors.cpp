@@ -126,3 +126,22 @@ TEST(ColourSchemes, SystemColoursAndUntranslatableColours)
     EXPECT_EQ(b->colors().shadow, 0x78391Bu);
     EXPECT_EQ(b->colors().highlight, 0xAF7052u); // +23
 }
+
+TEST(ColourSchemes, AmbientChangeReloadsAllButCustom)
+{
+    gdi::SystemColors &sys = gdi::SystemColors::current();
+    const uint32_t saved = sys.get(gdi::ColorButtonFace);
+    TestHost host;
+    auto windows = newButton(host, 20, 10);
+    windows->setButtonType(10); // the face alone
+    auto custom = newButton(host, 20, 10);
+    custom->setColorScheme(Custom);
+    custom->setBackColor(0x8000000F); // the system face, by reference
+    sys.set(gdi::ColorButtonFace, 0x336699);
+    windows->AmbientChanged();
+    custom->AmbientChanged();
+    EXPECT_EQ(windows->colors().face, 0x336699u);
+    EXPECT_EQ(windows->pixel(10, 0), 0x336699u);
+    EXPECT_EQ(custom->colors().face, saved); // Custom does not follow the host
+    sys.set(gdi::ColorButtonFace, saved);
+}
