@@ -293,3 +293,26 @@ TEST(Gradients, XpRowsRoundHalvesToEven)
     b->Resize(80, 25);
     EXPECT_EQ(b->pixel(40, 12), 0xEBF3F3u);
 }
+
+TEST(CaptionStates, TextPassesThroughTheAnsiCodePage)
+{
+    struct RecordingFace : gdi::FixedTextFace {
+        std::vector<QString> *runs;
+        explicit RecordingFace(std::vector<QString> *r) : FixedTextFace(6, 13), runs(r) {}
+        void draw(gdi::Canvas &canvas, int x, int top, const QString &run, uint32_t bgr,
+                  const gdi::Rect &clip) const override
+        {
+            runs->push_back(run);
+            FixedTextFace::draw(canvas, x, top, run, bgr, clip);
+        }
+    };
+    std::vector<QString> runs;
+    TestHost host;
+    auto b = newButton(host, 120, 25);
+    b->setFaceFactory([&](const QFont &) { return std::make_unique<RecordingFace>(&runs); });
+    b->setButtonType(SimpleFlat);
+    runs.clear();
+    b->setCaption(QString::fromUtf8("Rp € – Ωmega"));
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back(), QString::fromUtf8("Rp € – ?mega"));
+}
