@@ -52,6 +52,7 @@ const StyleCase cases[] = {
     // 2 Windows 32-bit: 3D(HL, DK, LT, SH, 0); the default button's look only with focus shown.
     {2, Up, {{0, 10, HLw, HLc}, {10, 0, HLw, HLc}, {79, 10, DKw, DKc}, {0, 24, DKw, DKc},
              {1, 10, LTw, LTc}, {78, 10, SHw, SHc}, {10, 23, SHw, SHc}, {34, 6, TXw, TXc}}},
+    {2, Hover, {{0, 10, HLw, HLc}, {79, 10, DKw, DKc}, {34, 6, TOw, TOc}}},
     {2, Focus, {{4, 4, FCw, FCc}, {0, 10, HLw, HLc}}},
     {2, DefaultUp, {{0, 0, DKw, DKc}, {0, 10, DKw, DKc}, {1, 10, HLw, HLc}, {78, 10, DKw, DKc},
                     {2, 10, LTw, LTc}, {77, 10, SHw, SHc}, {4, 4, FIw, FIc}}},
@@ -81,6 +82,7 @@ const StyleCase cases[] = {
     {4, Up, {{0, 0, DKw, DKc}, {1, 1, DKw, DKc}, {2, 1, FCw, FCc}, {1, 2, FCw, FCc}, {3, 2, HLw, HLc},
              {3, 3, HLw, HLc}, {77, 1, FCw, FCc}, {78, 10, SHw, SHc}, {10, 23, SHw, SHc},
              {10, 10, LTw, LTc}, {34, 6, TXw, TXc}}},
+    {4, Hover, {{10, 10, LTw, LTc}, {1, 1, DKw, DKc}, {34, 6, TOw, TOc}}},
     {4, Down, {{0, 0, DKw, DKc}, {10, 10, 0x707070, 0x480900}, {5, 1, 0x404040, 0x180000},
                {77, 10, SHw, SHc}, {39, 18, LTw, LTc}, {34, 6, 0x707070, 0x480900}}},
     {4, Disabled, {{3, 2, HLw, HLc}, {10, 10, LTw, LTc}, {34, 6, SHw, SHc}, {39, 18, HLw, HLc}}},
@@ -97,12 +99,14 @@ const StyleCase cases[] = {
     // 6 Netscape 6: light edges s(LT, +8) (0xD0D8DC | 0xBF8062).
     {6, Up, {{0, 10, 0xD0D8DC, 0xBF8062}, {79, 10, SHw, SHc}, {1, 10, 0xD0D8DC, 0xBF8062},
              {78, 10, SHw, SHc}, {10, 23, SHw, SHc}, {34, 6, TXw, TXc}}},
+    {6, Hover, {{0, 10, 0xD0D8DC, 0xBF8062}, {34, 6, TOw, TOc}}},
     {6, Focus, {{4, 4, FIw, FIc}}},
     {6, Down, {{0, 10, SHw, SHc}, {79, 10, 0xD0D8DC, 0xBF8062}, {1, 10, SHw, SHc}, {39, 18, TOw, TOc}}},
     {6, Disabled, {{0, 10, 0xD0D8DC, 0xBF8062}, {34, 6, SHw, SHc}, {39, 18, FCw, FCc}}},
 
     // 7 Simple flat: the outer ring only.
     {7, Up, {{0, 10, HLw, HLc}, {79, 10, SHw, SHc}, {1, 10, FCw, FCc}, {34, 6, TXw, TXc}}},
+    {7, Hover, {{0, 10, HLw, HLc}, {34, 6, TOw, TOc}}},
     {7, Focus, {{3, 3, FIw, FIc}, {4, 4, FCw, FCc}}},
     {7, Down, {{0, 10, SHw, SHc}, {79, 10, HLw, HLc}, {39, 18, TOw, TOc}}},
     {7, Disabled, {{0, 10, HLw, HLc}, {34, 6, SHw, SHc}, {39, 18, HLw, HLc}}},
@@ -122,6 +126,7 @@ const StyleCase cases[] = {
 
     // 11 Transparent without a window: the new back buffer is black.
     {11, Up, {{10, 10, 0, 0}, {0, 0, 0, 0}, {34, 6, TXw, TXc}}},
+    {11, Hover, {{10, 10, 0, 0}, {34, 6, TOw, TOc}}},
     {11, Focus, {{3, 3, 0xFFFFFF, 0xFFFFFF}}},
     {11, Down, {{10, 10, 0, 0}, {39, 18, TOw, TOc}}},
     {11, Disabled, {{10, 10, 0, 0}, {34, 6, SHw, SHc}}},
@@ -151,6 +156,8 @@ const StyleCase cases[] = {
 
     // 10 and unknown values: the face only, in every look.
     {10, Up, {{0, 0, FCw, FCc}, {34, 6, FCw, FCc}}},
+    {10, Hover, {{0, 0, FCw, FCc}, {34, 6, FCw, FCc}}},
+    {10, Disabled, {{0, 0, FCw, FCc}, {34, 6, FCw, FCc}}},
     {10, Down, {{0, 0, FCw, FCc}, {39, 18, FCw, FCc}}},
     {99, Disabled, {{0, 0, FCw, FCc}, {34, 6, FCw, FCc}}},
 };
