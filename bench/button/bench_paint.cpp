@@ -3,7 +3,6 @@
 
 #include "button/glintel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -64,14 +63,3 @@ void qtPushButton(benchmark::State &state)
 BENCHMARK(qtPushButton)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
