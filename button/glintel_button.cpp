@@ -219,7 +219,9 @@ void GlintelButton::keyPressEvent(QKeyEvent *event)
 {
     if (const int16_t code = virtualKeyCode(event->key(), event->modifiers()))
         input_.keyDown(code, shiftFlags(event->modifiers()));
-    if (const int16_t ascii = characterCode(event->text()); ascii >= 0)
+    // Alt with a key is a system key: it types no character.
+    const bool systemKey = (event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier);
+    if (const int16_t ascii = characterCode(event->text()); ascii >= 0 && !systemKey)
         input_.keyPress(ascii);
 }
 

@@ -19,8 +19,8 @@ enum class Do {
     DoubleClick,    // second press of a double click at (x, y)
     Leave,          // the pointer goes elsewhere; no event reaches the button
     Tick,           // the hover timer ticks
-    KeyDown,        // Qt key a with text; repeat when b is 1
-    KeyUp,          // Qt key a; repeat when b is 1
+    KeyDown,        // Qt key a with text; repeat when b is 1, with Alt when b is 2
+    KeyUp,          // Qt key a; repeat when b is 1, with Alt when b is 2
     AccessKey,      // Alt with the caption's access key
     State,          // logs "[state N]": the last painted state
     Focus,          // logs "[focus NAME]"
@@ -83,10 +83,10 @@ void run(InputWindow &w, const Step &s)
         w.btn->input().overTimerTick();
         break;
     case Do::KeyDown:
-        w.key(QEvent::KeyPress, s.a, QString::fromUtf8(s.text), s.b == 1);
+        w.key(QEvent::KeyPress, s.a, QString::fromUtf8(s.text), s.b == 1, s.b == 2 ? Qt::AltModifier : Qt::NoModifier);
         break;
     case Do::KeyUp:
-        w.key(QEvent::KeyRelease, s.a, QString::fromUtf8(s.text), s.b == 1);
+        w.key(QEvent::KeyRelease, s.a, QString::fromUtf8(s.text), s.b == 1, s.b == 2 ? Qt::AltModifier : Qt::NoModifier);
         break;
     case Do::AccessKey: {
         QShortcutEvent e(w.btn->accessKeySequence(), w.btn->accessKeyShortcutId());
@@ -145,6 +145,9 @@ const Case kCases[] = {
      {{Do::KeyDown, Qt::Key_A, 0, 0, 0, "a"}, {Do::KeyUp, Qt::Key_A, 0, 0, 0, "a"},
       {Do::KeyUp, Qt::Key_Space, 0, 0, 0, " "}},
      {"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyUp 32 0"}},
+    {"AltWithALetterTypesNothing",
+     {{Do::KeyDown, Qt::Key_X, 2, 0, 0, "x"}, {Do::KeyUp, Qt::Key_X, 2, 0, 0, "x"}},
+     {"KeyDown 88 4", "KeyUp 88 4"}},
     {"LeftAndUpArrowsMoveFocusBack",
      {{Do::Focus}, {Do::KeyDown, Qt::Key_Left}, {Do::Focus}},
      {"[focus btn]", "KeyDown 37 0", "[focus before]"}},
