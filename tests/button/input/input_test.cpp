@@ -186,3 +186,50 @@ TEST(PlatformCodes, KeysCharactersShiftAndButtons)
 
 } // namespace
 } // namespace glintel::test
+
+namespace glintel::test {
+namespace {
+
+// Counts the control's finished paints.
+struct PaintCounter : GlintelWindow {
+    int paints = 0;
+    void imageChanged() override { ++paints; }
+};
+
+TEST(Repaint, OnlyEnteringAndLeavingForceAPaint)
+{
+    Glintel control;
+    PaintCounter window;
+    control.setWindow(&window);
+    control.InitNew();
+    control.Resize(81, 25);
+    control.Show();
+    bool over = true;
+    ButtonInput input(control, {[&] { return over; }, {}, {}, {}});
+
+    window.paints = 0;
+    input.move(0, 0, 5, 5);
+    EXPECT_EQ(window.paints, 1);  // entering
+    for (int i = 0; i < 100; ++i)
+        input.move(0, 0, 5.0f + i % 50, 5);
+    EXPECT_EQ(window.paints, 1);
+
+    input.press(LeftButton, 0, 5, 5);
+    EXPECT_EQ(window.paints, 2);
+    for (int i = 0; i < 100; ++i)
+        input.move(LeftButton, 0, 5.0f + i % 50, 5);
+    EXPECT_EQ(window.paints, 2);  // dragging over the button changes nothing
+    input.release(LeftButton, 0, 5, 5);
+    EXPECT_EQ(window.paints, 3);
+
+    input.overTimerTick();
+    EXPECT_EQ(window.paints, 3);  // still over it
+    over = false;
+    input.overTimerTick();
+    EXPECT_EQ(window.paints, 4);
+    EXPECT_FALSE(input.overTimerRunning());
+    control.setWindow(nullptr);
+}
+
+} // namespace
+} // namespace glintel::test
