@@ -140,6 +140,23 @@ protected:
     ~__Glintel() = default;
 };
 
+// A sink that ignores every event, for hosts that want only some of them:
+// derive from com::Object<DefaultGlintelEvents> and override those.
+struct DefaultGlintelEvents : __Glintel {
+    com::HRESULT Click() override { return com::S_OK; }
+    com::HRESULT MouseDown(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
+    com::HRESULT MouseMove(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
+    com::HRESULT MouseUp(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
+    com::HRESULT KeyPress(std::int16_t &) override { return com::S_OK; }
+    com::HRESULT KeyDown(std::int16_t &, std::int16_t &) override { return com::S_OK; }
+    com::HRESULT KeyUp(std::int16_t &, std::int16_t &) override { return com::S_OK; }
+    com::HRESULT MouseOver() override { return com::S_OK; }
+    com::HRESULT MouseOut() override { return com::S_OK; }
+
+protected:
+    ~DefaultGlintelEvents() = default;
+};
+
 // The host's side of a placed control: its ambient properties, its extender
 // and the notice of each changed persisted setting. A member that fails
 // leaves the control's default in place.

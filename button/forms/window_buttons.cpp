@@ -16,7 +16,7 @@ std::optional<WindowDefinition> buttonDefinitions(const QString &window)
 
 // The host's side of the control: ambient properties and extender from the
 // button's window, events and change notices passed on as signals.
-class HostedButton::Site final : public com::Object<IGlintelSite, __Glintel> {
+class HostedButton::Site final : public com::Object<IGlintelSite, DefaultGlintelEvents> {
 public:
     explicit Site(HostedButton *owner) : owner(owner) {}
     HostedButton *owner;
@@ -74,14 +74,6 @@ public:
             emit owner->Click();
         return com::S_OK;
     }
-    com::HRESULT MouseDown(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
-    com::HRESULT MouseMove(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
-    com::HRESULT MouseUp(std::int16_t &, std::int16_t &, float &, float &) override { return com::S_OK; }
-    com::HRESULT KeyPress(std::int16_t &) override { return com::S_OK; }
-    com::HRESULT KeyDown(std::int16_t &, std::int16_t &) override { return com::S_OK; }
-    com::HRESULT KeyUp(std::int16_t &, std::int16_t &) override { return com::S_OK; }
-    com::HRESULT MouseOver() override { return com::S_OK; }
-    com::HRESULT MouseOut() override { return com::S_OK; }
 };
 
 HostedButton::HostedButton(const ButtonDefinition &definition, QWidget *container, QObject *parent)

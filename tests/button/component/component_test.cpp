@@ -38,7 +38,7 @@ struct TestSite final : com::Object<IGlintelSite> {
     }
 };
 
-struct TestSink final : com::Object<__Glintel> {
+struct TestSink final : com::Object<DefaultGlintelEvents> {
     std::vector<std::string> log;
     int16_t rightInsteadOfLeft = 0;
 
@@ -50,17 +50,11 @@ struct TestSink final : com::Object<__Glintel> {
             b = 2;
         return com::S_OK;
     }
-    com::HRESULT MouseMove(int16_t &, int16_t &, float &, float &) override { return com::S_OK; }
     com::HRESULT MouseUp(int16_t &b, int16_t &, float &, float &) override
     {
         log.push_back("MouseUp " + std::to_string(b));
         return com::S_OK;
     }
-    com::HRESULT KeyPress(int16_t &) override { return com::S_OK; }
-    com::HRESULT KeyDown(int16_t &, int16_t &) override { return com::S_OK; }
-    com::HRESULT KeyUp(int16_t &, int16_t &) override { return com::S_OK; }
-    com::HRESULT MouseOver() override { return com::S_OK; }
-    com::HRESULT MouseOut() override { return com::S_OK; }
 };
 
 class Component : public ::testing::Test {
