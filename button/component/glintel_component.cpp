@@ -101,7 +101,7 @@ class GlintelObject final : public com::Object<_Glintel, IGlintelControl> {
 public:
     explicit GlintelObject(com::ModuleCounter *module) : Object(module)
     {
-        if (!QApplication::instance())
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
             throw std::runtime_error("Glintel needs a running QApplication");
         window_ = new ControlWindow;
     }

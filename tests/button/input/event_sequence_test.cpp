@@ -145,6 +145,11 @@ const Case kCases[] = {
      {{Do::KeyDown, Qt::Key_A, 0, 0, 0, "a"}, {Do::KeyUp, Qt::Key_A, 0, 0, 0, "a"},
       {Do::KeyUp, Qt::Key_Space, 0, 0, 0, " "}},
      {"KeyDown 65 0", "KeyPress 97", "KeyUp 65 0", "KeyUp 32 0"}},
+    // The last key pressed on the button stays the space after its release.
+    {"SpaceReleaseAloneClicksAfterASpace",
+     {{Do::KeyDown, Qt::Key_Space, 0, 0, 0, " "}, {Do::KeyUp, Qt::Key_Space, 0, 0, 0, " "},
+      {Do::KeyUp, Qt::Key_Space, 0, 0, 0, " "}},
+     {"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0", "Click", "KeyUp 32 0", "Click"}},
     {"AltWithALetterTypesNothing",
      {{Do::KeyDown, Qt::Key_X, 2, 0, 0, "x"}, {Do::KeyUp, Qt::Key_X, 2, 0, 0, "x"}},
      {"KeyDown 88 4", "KeyUp 88 4"}},
