@@ -1,5 +1,6 @@
 #include "app/shell/windows.h"
 
+#include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace ravo {
 
@@ -70,6 +72,12 @@ QHash<QString, QPointer<QWidget>> &registry()
     return windows;
 }
 
+QHash<QString, WindowFactory> &factories()
+{
+    static QHash<QString, WindowFactory> list;
+    return list;
+}
+
 } // namespace
 
 int showModal(QWidget *window)
@@ -112,6 +120,32 @@ void unregisterWindow(QWidget *window)
     auto it = registry().find(window->objectName());
     if (it != registry().end() && it.value() == window)
         registry().erase(it);
+}
+
+void registerWindowFactory(const QString &objectName, WindowFactory factory)
+{
+    if (factory)
+        factories().insert(objectName, std::move(factory));
+    else
+        factories().remove(objectName);
+}
+
+bool hasWindowFactory(const QString &objectName)
+{
+    return factories().contains(objectName);
+}
+
+void showWindowModal(const QString &objectName, QWidget *opener)
+{
+    const auto it = factories().constFind(objectName);
+    QWidget *window = it == factories().constEnd() ? nullptr : it.value()(opener);
+    if (!window) {
+        XMsgBox(QStringLiteral("Jendela %1 belum tersedia pada program ini.").arg(objectName), 48, QStringLiteral("RAVO"));
+        return;
+    }
+    QPointer<QWidget> guard(window);
+    showModal(window);
+    delete guard.data();
 }
 
 QWidget *findWindow(const QString &objectName)

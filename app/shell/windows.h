@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ravo {
@@ -18,6 +20,17 @@ int showModal(QWidget *window);
 void registerWindow(QWidget *window);
 void unregisterWindow(QWidget *window);
 QWidget *findWindow(const QString &objectName);
+
+// Windows opened by name (the wizard, the proposal list) are built by the
+// factory their module registers, afresh for each opening (an empty factory
+// takes the window out again).
+using WindowFactory = std::function<QWidget *(QWidget *opener)>;
+void registerWindowFactory(const QString &objectName, WindowFactory factory);
+bool hasWindowFactory(const QString &objectName);
+
+// Builds the named window, shows it modally and lets it go when it closes.
+// A window the program does not have is reported with a message box.
+void showWindowModal(const QString &objectName, QWidget *opener);
 
 template <class T>
 T *findWindow(const QString &objectName)

@@ -1,0 +1,84 @@
+#include "app/shell/ekspor.h"
+
+#include "app/shell/koneksi.h"
+#include "app/shell/msgbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace ravo {
+
+namespace {
+
+FolderChooser &chooser()
+{
+    static FolderChooser f;
+    return f;
+}
+
+} // namespace
+
+QString PilihFolder(QWidget *owner)
+{
+    if (chooser())
+        return chooser()(owner);
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("C:\\"), QString(), QFileDialog::ShowDirsOnly);
+}
+
+void setFolderChooser(FolderChooser f)
+{
+    chooser() = std::move(f);
+}
+
+bool salinDataRavo(const QString &source, const QString &folder, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, in.errorString());
+        return false;
+    }
+    QSaveFile out(QDir(folder).filePath(QStringLiteral("data.ravo")));
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Berkas data.ravo tidak dapat dibuat di %1: %2").arg(folder, out.errorString());
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, in.errorString());
+        return false;
+    }
+    if (!out.commit()) {
+        *error = QStringLiteral("Berkas data.ravo tidak dapat disimpan di %1: %2").arg(folder, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+void eksporMenuUtama(QWidget *owner)
+{
+    const QString path = PilihFolder(owner);
+    TutupKoneksi();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!salinDataRavo(QDir(programFolder()).filePath(QStringLiteral("xj.mdb")), path, &error)) {
+        XMsgBox(QStringLiteral("Ekspor data gagal.\n") + error, 16, QStringLiteral("Kesalahan"));
+        return;
+    }
+    XMsgBox(QStringLiteral("File sudah disimpan.\nFile dapat dilihat pada ") + path +
+                QStringLiteral("\nDengan nama file adalah data.ravo"),
+            64, QStringLiteral("Ekspor Data"));
+}
+
+} // namespace ravo

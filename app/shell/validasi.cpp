@@ -1,0 +1,185 @@
+#include "app/shell/validasi.h"
+
+#include "platform/com/com.h"
+#include "platform/db/convert.h"
+#include "platform/db/db.h"
+#include "platform/gdi/color.h"
+#include "locale/pelvaro.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include <utility>
+
+namespace ravo {
+
+namespace {
+
+constexpr char kBackColourProperty[] = "ravoBackColour";
+
+class KeyPressFilter : public QObject {
+public:
+    KeyPressFilter(QObject *parent, std::function<void(std::int16_t &)> handler)
+        : QObject(parent), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        std::int16_t code = characterCode(key);
+        if (code == 0)
+            return false;
+        handler_(code);
+        return code == 0;
+    }
+
+private:
+    // The character a key press types, as the classic key-press event gives
+    // it; 0 for keys that type none.
+    static std::int16_t characterCode(const QKeyEvent *key)
+    {
+        if (key->key() == Qt::Key_Backspace)
+            return 8;
+        if (key->key() == Qt::Key_Delete)
+            return 0;
+        const QString text = key->text();
+        if (text.size() != 1)
+            return 0;
+        return static_cast<std::int16_t>(text.at(0).unicode());
+    }
+
+    std::function<void(std::int16_t &)> handler_;
+};
+
+class FocusColours : public QObject {
+public:
+    FocusColours(QObject *parent, bool bold) : QObject(parent), bold_(bold) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                const bool in = event->type() == QEvent::FocusIn;
+                auto *box = static_cast<QWidget *>(watched);
+                setBackColour(box, in ? kFocusColour : kNormalColour);
+                if (bold_) {
+                    QFont font = box->font();
+                    font.setBold(in);
+                    box->setFont(font);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool bold_;
+};
+
+// The en-US locale of a fresh International, found by walking all of its
+// locales; a later match replaces an earlier one.
+com::Ptr<pelvaro::_Locale> englishUnitedStates()
+{
+    com::Ptr<pelvaro::_International> international;
+    if (com::failed(com::createInstance(pelvaro::CLSID_International, pelvaro::_International::IID,
+                                        international.putVoid())))
+        return {};
+    com::Ptr<pelvaro::_Locales> locales;
+    com::Ptr<com::IUnknown> unknown;
+    if (com::failed(international->get_Locales(locales.put())) || !locales ||
+        com::failed(locales->get_NewEnum(unknown.put())))
+        return {};
+    auto walker = unknown.as<com::IEnumVariant>();
+    if (!walker)
+        return {};
+    com::Ptr<pelvaro::_Locale> found;
+    com::Variant item;
+    std::uint32_t fetched = 0;
+    while (walker->Next(1, &item, &fetched) == com::S_OK && fetched == 1) {
+        if (!item.isObject())
+            continue;
+        auto locale = item.get<com::Ptr<com::IUnknown>>().as<pelvaro::_Locale>();
+        std::string name;
+        if (locale && com::succeeded(locale->get_FullName(&name)) && name == "English (United States)")
+            found = locale;
+    }
+    return found;
+}
+
+} // namespace
+
+void TolakKetik(std::int16_t &keyAscii)
+{
+    keyAscii = 0;
+}
+
+void HanyaAngka(std::int16_t &keyAscii)
+{
+    const bool allowed = keyAscii == 8 || keyAscii == ',' || (keyAscii >= '0' && keyAscii <= '9');
+    if (!allowed)
+        keyAscii = 0;
+}
+
+void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler)
+{
+    widget->installEventFilter(new KeyPressFilter(widget, std::move(handler)));
+}
+
+void useFocusColours(QWidget *box, bool bold)
+{
+    box->installEventFilter(new FocusColours(box, bold));
+}
+
+void setBackColour(QWidget *box, std::uint32_t bgr)
+{
+    box->setProperty(kBackColourProperty, static_cast<uint>(bgr));
+    QPalette palette = box->palette();
+    const QColor colour(gdi::toQRgb(bgr));
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    box->setPalette(palette);
+}
+
+std::uint32_t backColour(const QWidget *box)
+{
+    const QVariant v = box->property(kBackColourProperty);
+    return v.isValid() ? v.toUInt() : kNormalColour;
+}
+
+std::optional<QString> usdText(const QString &amount)
+{
+    // An empty box or one without a number needs no locale at all.
+    const auto scaled = db::parseCurrency(amount.toStdString(), db::numberSeparators());
+    if (!scaled)
+        return std::nullopt;
+    const com::Ptr<pelvaro::_Locale> locale = englishUnitedStates();
+    if (!locale) {
+        qWarning("FormatUSD: the locale library or its \"English (United States)\" locale is missing");
+        return std::nullopt;
+    }
+    std::string text;
+    if (com::failed(locale->FormatCurrency(static_cast<double>(*scaled) / 10000.0, true, true, &text)))
+        return std::nullopt;
+    return QString::fromStdString(text);
+}
+
+bool FormatUSD(QLineEdit *tb)
+{
+    const std::optional<QString> text = usdText(tb->text());
+    if (!text)
+        return false;
+    tb->setText(*text);
+    return true;
+}
+
+} // namespace ravo

@@ -1,0 +1,55 @@
+#pragma once
+// Keystroke filters of the input boxes, US-dollar formatting of amounts, the
+// focus colours of the input boxes, and the one conversion from twips.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace ravo {
+
+// Positions and sizes are designed in twips, 15 to a pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// Key-press filters: the code of the character typed, set to 0 to discard it.
+// A combo box takes no typing at all, Backspace included.
+void TolakKetik(std::int16_t &keyAscii);
+// An amount box takes only "0123456789," and Backspace.
+void HanyaAngka(std::int16_t &keyAscii);
+
+// Calls handler with the character code of every key press of the widget that
+// produces a character (Backspace 8, Enter 13, Esc 27 included); a code set to
+// 0 discards the keystroke. Keys without a character (arrows, Delete, function
+// keys) do not reach it. The filter lives as long as the widget.
+void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler);
+
+// The focus colours of an input box: light yellow (and bold when asked) while
+// it has the focus, white and normal weight otherwise. Focus moved by another
+// window opening or by a popup changes nothing.
+void useFocusColours(QWidget *box, bool bold);
+// Sets a box's background, as the design's BackColor (0xBBGGRR).
+void setBackColour(QWidget *box, std::uint32_t bgr);
+std::uint32_t backColour(const QWidget *box);
+
+inline constexpr std::uint32_t kFocusColour = 0xC0FFFF;
+inline constexpr std::uint32_t kNormalColour = 0xFFFFFF;
+
+// The text of an amount as the en-US currency format writes it ("$2,500.00",
+// negatives in brackets), through the locale library; nothing when the
+// library cannot be created, has no "English (United States)" locale, or
+// the text is empty or no number under the user's regional settings.
+std::optional<QString> usdText(const QString &amount);
+
+// Rewrites the box's amount as en-US currency; in each failure case above the
+// box keeps its text and false is returned (the failure is logged, never
+// shown, so that a list of amounts still loads).
+bool FormatUSD(QLineEdit *tb);
+
+} // namespace ravo

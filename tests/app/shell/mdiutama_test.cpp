@@ -1,0 +1,183 @@
+// The main window and the start of the program.
+
+#include "app/shell/ekspor.h"
+#include "app/shell/frmcekinstansi.h"
+#include "app/shell/mdiutama.h"
+#include "tests/app/shell/programfixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+using namespace ravo;
+
+namespace {
+
+class MainWindowTest : public ravo::testing::ProgramTest {
+protected:
+    // Runs the event loop until the first-run check has shown its windows.
+    static qint64 runUntilChecked(mdiUTAMA &w)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!w.Timer1()->isActive() && !testhooks::modals().empty() &&
+                testhooks::modals().back().objectName == "frmInfo")
+                loop.quit();
+        });
+        poll.start(10);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return clock.elapsed();
+    }
+
+    static void closeLauncher(QWidget *window) { static_cast<QDialog *>(window)->done(0); }
+
+    static void chooseIn(QComboBox *combo, const QString &text)
+    {
+        const int index = combo->findText(text);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
+{
+    mdiUTAMA w;
+    w.move(40, 0);
+    w.show();
+    QPoint placed;
+    QPoint expected;
+    testhooks::onModal("frmCekInstansi", [&](QWidget *window) {
+        placed = window->pos();
+        expected = registrationPosition(w.frameGeometry().size());
+        auto &form = *static_cast<frmCekInstansi *>(window);
+        chooseIn(form.cboInstansi(0), "BUMN");
+        chooseIn(form.cboInstansi(1), "PT Pos Indonesia (Persero)");
+        testhooks::answerMsgBoxes({vbOK});
+        form.cmd_Man_Click(0);
+    });
+    testhooks::onModal("frmInfo", closeLauncher);
+    const qint64 elapsed = runUntilChecked(w);
+
+    ASSERT_EQ(testhooks::modals().size(), 2u);
+    EXPECT_EQ(testhooks::modals()[0].objectName, "frmCekInstansi");
+    EXPECT_EQ(testhooks::modals()[1].objectName, "frmInfo");
+    EXPECT_GE(elapsed, 900);
+    EXPECT_EQ(placed, expected);
+    EXPECT_FALSE(w.Timer1()->isActive());
+    EXPECT_EQ(rows("SELECT TipeInstansi FROM zCekInstansi"), std::vector<std::string>{"BUMN"});
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, RegisteredInstitutionGoesStraightToTheLauncher)
+{
+    sql("INSERT INTO zCekInstansi (TipeInstansi, Instansi1, Instansi2) VALUES ('BUMN', 'PT Pos Indonesia', ' ');");
+    mdiUTAMA w;
+    w.show();
+    testhooks::onModal("frmInfo", closeLauncher);
+    runUntilChecked(w);
+    ASSERT_EQ(testhooks::modals().size(), 1u);
+    EXPECT_EQ(testhooks::modals()[0].objectName, "frmInfo");
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, RegistrationPlacedBySixthsOfTheMainWindow)
+{
+    struct Case {
+        QSize outer;
+        QPoint expected;
+    };
+    // Height / 6 and width / 6.9, in twips, as pixels.
+    const Case cases[] = {
+        {QSize(705, 540), QPoint(102, 90)},
+        {QSize(1024, 768), QPoint(148, 128)},
+        {QSize(69, 6), QPoint(10, 1)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(registrationPosition(c.outer), c.expected) << c.outer.width() << "x" << c.outer.height();
+}
+
+TEST_F(MainWindowTest, CaptionStatusBarAndHiddenMenus)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    EXPECT_EQ(w.windowTitle(), "Tavrinel 2010-2014 (v.2.2)");
+    EXPECT_EQ(w.Timer1()->interval(), 1000);
+    EXPECT_EQ(w.Picture1()->height(), 48);
+    EXPECT_EQ(w.panel(0)->text(), "Ready ...");
+    EXPECT_EQ(w.panel(4)->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_FALSE(w.panel(5)->text().isEmpty());
+    EXPECT_FALSE(w.menuBar()->isVisible());
+    EXPECT_FALSE(w.mnuFIle()->menuAction()->isVisible());
+    EXPECT_FALSE(w.mnuMen()->menuAction()->isVisible());
+    struct Case {
+        QAction *action;
+        const char *text;
+        QKeySequence key;
+    };
+    const Case cases[] = {
+        {w.mnuInfo(), "&Info", QKeySequence()},
+        {w.mnuInput(), "&Tambah Usulan Kegiatan", QKeySequence(Qt::Key_F1)},
+        {w.mnuDaftar(), "&Daftar Usulan Kegiatan", QKeySequence(Qt::Key_F2)},
+        {w.mnuExport(), "&Ekspor Data", QKeySequence(Qt::Key_F3)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.action->text(), c.text);
+        EXPECT_EQ(c.action->shortcut(), c.key) << c.text;
+    }
+    EXPECT_EQ(w.i16x16().front().size(), QSize(16, 16));
+}
+
+TEST_F(MainWindowTest, MenuCommands)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    testhooks::onModal("frmInfo", closeLauncher);
+    w.mnuInfo()->trigger();
+    ASSERT_EQ(testhooks::modals().size(), 1u);
+    EXPECT_EQ(testhooks::modals()[0].objectName, "frmInfo");
+
+    setFolderChooser([&](QWidget *owner) {
+        EXPECT_EQ(owner, &w);
+        return QString::fromStdString(dir_.path().string() + "/kirim");
+    });
+    std::filesystem::create_directory(dir_.path() / "kirim");
+    testhooks::answerMsgBoxes({vbOK});
+    w.mnuExport()->trigger();
+    setFolderChooser({});
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "kirim" / "data.ravo"));
+    EXPECT_TRUE(testhooks::exits().empty());
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, ResizingPutsTheTopEdgeAtTheTopOfTheScreen)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    w.show();
+    w.move(60, 200);
+    w.resize(800, 600);
+    EXPECT_EQ(w.y(), 0);
+    EXPECT_EQ(w.x(), 60);
+}
+
+TEST_F(MainWindowTest, UnloadClosesTheConnectionAndEnds)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    w.close();
+    EXPECT_FALSE(KoneksiData.isOpen());
+    EXPECT_EQ(testhooks::exits(), std::vector<int>{0});
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// A program folder of its own: a fresh fix.fap and xj.mdb, both component
+// libraries registered in its store, a test session and an open KoneksiData.
+// Numbers are read as in en-US.
+
+#include "app/shell/koneksi.h"
+#include "app/shell/msgbox.h"
+#include "app/shell/windows.h"
+#include "app/shell/testhooks.h"
+#include "db/dbschema.h"
+#include "platform/com/com.h"
+#include "tests/platform/db/tempdb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <gtest/gtest.h>
+
+namespace ravo::testing {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        std::string error;
+        ASSERT_TRUE(db::createDatabase(dir_.file("fix.fap"), &error)) << error;
+        ASSERT_TRUE(db::createDatabase(dir_.file("xj.mdb"), &error)) << error;
+        com::RegistrationStore::setPath(dir_.file("components.reg"));
+        ASSERT_TRUE(com::succeeded(com::registerLibrary(PELVARO_PATH)));
+        ASSERT_TRUE(com::succeeded(com::registerLibrary(GLINTEL_PATH)));
+        setProgramFolder(QString::fromStdString(dir_.path().string()));
+        ASSERT_TRUE(BukaKoneksi());
+    }
+    void TearDown() override
+    {
+        TutupKoneksi();
+        setProgramFolder(QString());
+        com::RegistrationStore::setPath(std::string());
+    }
+
+    std::string dbPath() const { return dir_.file("fix.fap"); }
+
+    // A statement on the database, outside the program's connection.
+    void sql(const std::string &text) { runSql(dbPath(), text); }
+
+    // Rows of a query, each as its columns joined by "|".
+    std::vector<std::string> rows(const std::string &query)
+    {
+        db::Connection c;
+        c.open(dbPath());
+        db::Recordset rs(c);
+        rs.open(query, {}, db::CursorType::Keyset, db::LockType::ReadOnly);
+        std::vector<std::string> out;
+        for (; !rs.eof(); rs.moveNext()) {
+            std::string row;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row += (i ? "|" : "") + rs.value(i);
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // A left click in the middle of a button, as the user makes it.
+    static void click(QWidget *button)
+    {
+        const QPointF centre = QRectF(button->rect()).center();
+        const QPointF global = button->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(button, &release);
+    }
+
+    TempDir dir_;
+    testhooks::Session session_;
+};
+
+} // namespace ravo::testing
