@@ -227,7 +227,8 @@ PendingButton parseButtonLine(const QStringList &w, const std::map<QString, Sett
     b.settings = kind->second;
     std::map<QString, int> place;
     for (qsizetype i = 3; i + 1 < w.size(); i += 2)
-        place[w[i]] = static_cast<int>(parseNumber(w[i + 1], 0, 1'000'000, at));
+        if (!place.emplace(w[i], static_cast<int>(parseNumber(w[i + 1], 0, 1'000'000, at))).second)
+            fail(at, QStringLiteral("'%1' given twice").arg(w[i]));
     if ((w.size() - 3) % 2 != 0)
         fail(at, QStringLiteral("'%1' has no value").arg(w.last()));
     for (const auto &[word, value] : place) {

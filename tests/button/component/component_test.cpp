@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -232,6 +233,22 @@ TEST_F(Component, LoadSizesTheWindowAndSavesTheSameBytes)
     std::int32_t type = 0;
     com::check(other.as<_Glintel>()->get_ButtonType(&type));
     EXPECT_EQ(type, 2);
+}
+
+TEST_F(Component, ExportsTheFourEntryPointsAndCountsItsObjects)
+{
+    void *library = dlopen(GLINTEL_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    for (const char *entry : {"DllRegisterServer", "DllUnregisterServer", "DllGetClassObject", "DllCanUnloadNow"})
+        EXPECT_NE(dlsym(library, entry), nullptr) << entry;
+    // The control core stays inside the library.
+    EXPECT_EQ(dlsym(library, "_ZN7glintel7Glintel11PaintButtonEib"), nullptr);
+    auto canUnload = reinterpret_cast<com::DllCanUnloadNowFn>(dlsym(library, "DllCanUnloadNow"));
+    EXPECT_EQ(canUnload(), com::S_FALSE);
+    control.reset();
+    glintel.reset();
+    EXPECT_EQ(canUnload(), com::S_OK);
+    dlclose(library);
 }
 
 TEST_F(Component, WindowGoesWithTheControlOrBeforeIt)

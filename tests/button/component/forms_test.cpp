@@ -147,6 +147,7 @@ const Broken kBroken[] = {
     {"OpenString", "window w\nbutton a command-blue left 0 top 0 width 15 height 15\n  TX \"Simpan\nend\n", "window.def:3: unterminated string"},
     {"MissingPicture", "window w\nbutton a launcher left 0 top 0 width 15 height 15\n  TX \"a\"\n  PICN file q.jpg\nend\n", "window.def:4: cannot read picture 'q.jpg'"},
     {"UnknownKind", "window w\nbutton a command-pink left 0 top 0 width 15 height 15\nend\n", "window.def:2: unknown kind 'command-pink'"},
+    {"PlaceTwice", "window w\nbutton a command-blue left 0 top 0 left 5 width 15 height 15\nend\n", "window.def:2: 'left' given twice"},
     {"NoHeight", "window w\nbutton a command-blue left 0 top 0 width 15\nend\n", "window.def:2: button a has no height"},
     {"Twice", "window w\nbutton a(1) command-blue left 0 top 0 width 15 height 15\n TX \"\"\nend\nbutton a(1) command-blue left 0 top 0 width 15 height 15\n TX \"\"\nend\n", "window.def:5: button a(1) defined twice"},
     {"NoEnd", "window w\nbutton a command-blue left 0 top 0 width 15 height 15\n  TX \"a\"\n", "window.def:2: no 'end'"},
