@@ -1,6 +1,8 @@
 #include "platform/com/com.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -111,7 +113,7 @@ std::vector<Registration> readStore(const std::string &path)
 bool writeStore(const std::string &path, const std::vector<Registration> &regs)
 {
     const fs::path base = fs::absolute(fs::path(path)).parent_path();
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream outFile(tmp, std::ios::trunc);
         if (!outFile)
@@ -135,6 +137,28 @@ bool writeStore(const std::string &path, const std::vector<Registration> &regs)
     }
     return true;
 }
+
+// Serialises read-modify-write of the store between processes (the build may
+// register two libraries at once).
+class StoreLock {
+public:
+    explicit StoreLock(const std::string &storePath)
+        : fd_(::open((storePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~StoreLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);  // releases the lock
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+
+private:
+    int fd_;
+};
 
 bool sameProgId(std::string_view a, std::string_view b)
 {
@@ -181,6 +205,7 @@ std::optional<Registration> RegistrationStore::findProgId(std::string_view progI
 bool RegistrationStore::add(const Registration &r)
 {
     const std::string p = path();
+    StoreLock lock(p);
     auto regs = readStore(p);
     std::erase_if(regs, [&](const Registration &o) { return o.clsid == r.clsid; });
     regs.push_back(r);
@@ -190,6 +215,7 @@ bool RegistrationStore::add(const Registration &r)
 bool RegistrationStore::remove(const Guid &clsid)
 {
     const std::string p = path();
+    StoreLock lock(p);
     auto regs = readStore(p);
     std::erase_if(regs, [&](const Registration &o) { return o.clsid == clsid; });
     return writeStore(p, regs);

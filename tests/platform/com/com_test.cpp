@@ -2,6 +2,8 @@
 #include "test_component.h"
 
 #include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -143,6 +145,34 @@ TEST_F(Store, CorruptLinesAreIgnored)
     }
     auto counter = com::create<ICounter>("TestLib.Counter");
     EXPECT_TRUE(counter);
+}
+
+TEST_F(Store, ConcurrentWritersLoseNoEntry)
+{
+    constexpr int kWriters = 6, kEach = 10;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < kEach; ++i) {
+                com::Guid g = CLSID_Counter;
+                g.d2 = static_cast<std::uint16_t>(w);
+                g.d3 = static_cast<std::uint16_t>(i);
+                ok = com::RegistrationStore::add({g, "W.C" + std::to_string(w * kEach + i), "/x.so", ""}) && ok;
+            }
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int n = 0; n < kWriters * kEach; ++n)
+        EXPECT_TRUE(com::RegistrationStore::findProgId("W.C" + std::to_string(n))) << n;
 }
 
 TEST_F(Store, LibraryCanUnloadOnlyWhenNoObjectLives)
