@@ -105,15 +105,9 @@ frmCekInstansi::frmCekInstansi(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     lblID_->setObjectName(QStringLiteral("lblIDInstansi"));
     lblID_->hide();
 
-    GlintelSpec simpan;
-    simpan.name = QStringLiteral("cmd_Man(0)");
-    simpan.caption = QStringLiteral("&Simpan");
-    simpan.left = 6480;
-    simpan.top = 3600;
-    simpan.width = 1335;
-    simpan.height = 495;
-    simpan.picturePosition = 0;
-    simpan_ = createGlintel(this, simpan, [this] { cmd_Man_Click(0); });
+    simpan_ = createGlintelButtons(QStringLiteral("frmCekInstansi"), this,
+                                   {{QStringLiteral("cmd_Man(0)"), [this] { cmd_Man_Click(0); }}})
+                  .front();
 
     registerWindow(this);
 }

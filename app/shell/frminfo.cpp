@@ -22,25 +22,12 @@ namespace ravo {
 
 namespace {
 
-struct LauncherButton {
-    const char *name;
-    const char *caption;
-    int left;
-    const char *toolTip;
-    pictures::LauncherPicture picture;
-};
-
-const LauncherButton kButtons[] = {
-    {"cmdTambah", "Tambah Usulan", 360, "Menambah usulan kegiatan baru.", pictures::LauncherPicture::Tambah},
-    {"cmdDaftar", "Daftar Usulan", 2280,
-     "Menampilkan dan mencetak usulan kegiatan yang telah diinput sebelumnya.", pictures::LauncherPicture::Daftar},
-    {"cmdEkspor", "Ekspor Usulan", 4200,
-     "Mengekspor data usulan ke format file ravo. Hasil ekspor data ini harus disertakan dalam pengiriman usulan "
-     "kegiatan.",
-     pictures::LauncherPicture::Ekspor},
-    {"cmdReset", "Reset Aplikasi", 6120,
-     "Mereset ulang aplikasi termasuk menghapus semua usulan kegiatan yang diinput dan mereset instansi pengusul.",
-     pictures::LauncherPicture::Reset},
+const char *const kToolTips[] = {
+    "Menambah usulan kegiatan baru.",
+    "Menampilkan dan mencetak usulan kegiatan yang telah diinput sebelumnya.",
+    "Mengekspor data usulan ke format file ravo. Hasil ekspor data ini harus disertakan dalam pengiriman usulan "
+    "kegiatan.",
+    "Mereset ulang aplikasi termasuk menghapus semua usulan kegiatan yang diinput dan mereset instansi pengusul.",
 };
 
 QLabel *hiddenLabel(QWidget *parent, const char *name, const char *text)
@@ -58,21 +45,15 @@ frmInfo::frmInfo(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setObjectName(QStringLiteral("frmInfo"));
     setFixedSize(twipsToPixels(7920), twipsToPixels(4740));
 
+    auto handler = [this](void (frmInfo::*click)()) { return [this, click] { guarded([&] { (this->*click)(); }); }; };
+    const auto made = createGlintelButtons(QStringLiteral("frmInfo"), this,
+                                           {{QStringLiteral("cmdTambah"), handler(&frmInfo::cmdTambah_Click)},
+                                            {QStringLiteral("cmdDaftar"), handler(&frmInfo::cmdDaftar_Click)},
+                                            {QStringLiteral("cmdEkspor"), handler(&frmInfo::cmdEkspor_Click)},
+                                            {QStringLiteral("cmdReset"), handler(&frmInfo::cmdReset_Click)}});
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const LauncherButton &b = kButtons[i];
-        GlintelSpec spec;
-        spec.name = QString::fromUtf8(b.name);
-        spec.caption = QString::fromUtf8(b.caption);
-        spec.left = b.left;
-        spec.top = 1560;
-        spec.width = 1575;
-        spec.height = 1455;
-        spec.toolTip = QString::fromUtf8(b.toolTip);
-        spec.picture = pictures::launcherButton(b.picture);
-        void (frmInfo::*const handlers[])() = {&frmInfo::cmdTambah_Click, &frmInfo::cmdDaftar_Click,
-                                                &frmInfo::cmdEkspor_Click, &frmInfo::cmdReset_Click};
-        const auto handler = handlers[i];
-        buttons_[i] = createGlintel(this, spec, [this, handler] { guarded([&] { (this->*handler)(); }); });
+        buttons_[i] = made[i];
+        buttons_[i]->setToolTip(QString::fromUtf8(kToolTips[i]));
     }
 
     tutup_ = new QLabel(QStringLiteral("Tutup"), this);

@@ -2,7 +2,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace ravo::pictures {
@@ -91,49 +90,6 @@ QImage launcherBackground(QSize size)
     wordmark(p, QRect(24, 0, image.width(), bandHeight), 18, Qt::white);
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    return image;
-}
-
-QImage launcherButton(LauncherPicture which)
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(QColor(0xD4, 0xD0, 0xC8)); // the buttons' back colour
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(kNavy, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    switch (which) {
-    case LauncherPicture::Tambah:
-        p.setBrush(Qt::white);
-        p.drawRect(6, 3, 18, 24);
-        p.setPen(QPen(QColor(0x2E, 0x8B, 0x3C), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(24, 18, 24, 30);
-        p.drawLine(18, 24, 30, 24);
-        break;
-    case LauncherPicture::Daftar:
-        for (int row = 0; row < 4; ++row) {
-            p.drawPoint(6, 7 + row * 6);
-            p.drawLine(11, 7 + row * 6, 27, 7 + row * 6);
-        }
-        break;
-    case LauncherPicture::Ekspor: {
-        p.setBrush(kGold);
-        p.drawRect(3, 12, 18, 16);
-        QPainterPath arrow;
-        arrow.moveTo(12, 16);
-        arrow.lineTo(26, 6);
-        p.drawPath(arrow);
-        p.drawLine(26, 6, 19, 6);
-        p.drawLine(26, 6, 26, 13);
-        break;
-    }
-    case LauncherPicture::Reset:
-        p.setPen(QPen(QColor(0xB0, 0x30, 0x30), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRect(5, 5, 22, 22), 60 * 16, 300 * 16);
-        p.drawLine(22, 3, 22, 10);
-        p.drawLine(22, 10, 15, 10);
-        break;
-    }
     return image;
 }
 

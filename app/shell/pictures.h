@@ -13,10 +13,6 @@ QImage banner(QSize size);
 QImage registrationBackground(QSize size);
 QImage launcherBackground(QSize size);
 
-// The pictures of the launcher's four buttons, in the order of the buttons.
-enum class LauncherPicture { Tambah, Daftar, Ekspor, Reset };
-QImage launcherButton(LauncherPicture which);
-
 // A 16 x 16 document, the picture of the lists' items.
 QImage document16();
 

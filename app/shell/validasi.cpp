@@ -1,5 +1,6 @@
 #include "app/shell/validasi.h"
 
+#include "button/forms/definition_file.h"
 #include "platform/com/com.h"
 #include "platform/db/convert.h"
 #include "platform/db/db.h"
@@ -117,6 +118,16 @@ com::Ptr<pelvaro::_Locale> englishUnitedStates()
 }
 
 } // namespace
+
+int twipsToPixels(int twips)
+{
+    return glintel::forms::twipsToPixels(twips);
+}
+
+int pixelsToTwips(int pixels)
+{
+    return pixels * 15;
+}
 
 void TolakKetik(std::int16_t &keyAscii)
 {

@@ -13,10 +13,10 @@ class QWidget;
 
 namespace ravo {
 
-// Positions and sizes are designed in twips, 15 to a pixel.
-constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+// Positions and sizes are designed in twips, 15 to a pixel; the windows
+// convert them as their buttons are placed, to the nearest pixel.
+int twipsToPixels(int twips);
+int pixelsToTwips(int pixels);
 
 // Key-press filters: the code of the character typed, set to 0 to discard it.
 // A combo box takes no typing at all, Backspace included.
