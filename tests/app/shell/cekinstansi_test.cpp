@@ -47,6 +47,11 @@ struct Registration {
     const char *summary;
 };
 
+void PrintTo(const Registration &r, std::ostream *os)
+{
+    *os << r.name;
+}
+
 class RegistrationKinds : public CekInstansiTest, public ::testing::WithParamInterface<Registration> {};
 
 TEST_P(RegistrationKinds, StoresTheRowAndConfirmsIt)

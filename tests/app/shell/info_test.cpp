@@ -75,6 +75,23 @@ TEST_F(InfoTest, FourGlintelButtonsWithTheirTooltips)
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(InfoTest, WithoutTheButtonLibraryPlainButtonsStandIn)
+{
+    com::RegistrationStore::setPath(dir_.file("without-glintel.reg"));
+    ASSERT_TRUE(com::succeeded(com::registerLibrary(PELVARO_PATH)));
+    frmInfo w;
+    const auto *tambah = qobject_cast<QAbstractButton *>(w.cmdTambah());
+    ASSERT_NE(tambah, nullptr);
+    EXPECT_FALSE(isGlintel(tambah));
+    EXPECT_EQ(tambah->text(), "Tambah Usulan");
+    EXPECT_EQ(tambah->geometry(), QRect(24, 104, 105, 97));
+    EXPECT_EQ(tambah->toolTip(), "Menambah usulan kegiatan baru.");
+    testhooks::answerMsgBoxes({vbNo});
+    click(w.cmdReset());
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 36);
+}
+
 TEST_F(InfoTest, ExportCopiesTheClosedDatabaseAndEnds)
 {
     // An earlier export in the same folder is replaced.
