@@ -148,6 +148,7 @@ void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler)
 
 void useFocusColours(QWidget *box, bool bold)
 {
+    setBackColour(box, kNormalColour);
     box->installEventFilter(new FocusColours(box, bold));
 }
 

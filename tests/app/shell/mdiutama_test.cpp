@@ -171,6 +171,18 @@ TEST_F(MainWindowTest, ResizingPutsTheTopEdgeAtTheTopOfTheScreen)
     EXPECT_EQ(w.x(), 60);
 }
 
+TEST_F(MainWindowTest, ADatabaseThatCannotBeOpenedEndsTheLoad)
+{
+    setProgramFolder(QString::fromStdString((dir_.path() / "kosong").string()));
+    testhooks::answerMsgBoxes({vbOK});
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Error");
+    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.endsWith("System will be shutdown!!!"));
+    EXPECT_EQ(testhooks::exits(), std::vector<int>{1});
+}
+
 TEST_F(MainWindowTest, UnloadClosesTheConnectionAndEnds)
 {
     mdiUTAMA w;
