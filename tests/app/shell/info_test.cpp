@@ -12,6 +12,7 @@
 #include <QLabel>
 
 #include <fstream>
+#include <unistd.h>
 #include <iterator>
 
 using namespace ravo;
@@ -167,6 +168,26 @@ TEST_F(InfoTest, AFailedExportIsReportedAndKeepsTheEarlierFile)
         EXPECT_EQ(testhooks::exits(), std::vector<int>{0}) << c.name;
     }
     EXPECT_EQ(contents(exported()), "an earlier export");
+}
+
+TEST_F(InfoTest, ExportToAFolderWithoutWriteAccess)
+{
+    std::ofstream(exported()) << "an earlier export";
+    std::filesystem::permissions(target_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool writable = ::access(target_.c_str(), W_OK) == 0;
+    if (writable) {
+        std::filesystem::permissions(target_, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user may write into any folder";
+    }
+    chooseFolder(target_);
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    frmInfo w;
+    click(w.cmdEkspor());
+    std::filesystem::permissions(target_, std::filesystem::perms::owner_all);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_EQ(contents(exported()), "an earlier export");
+    EXPECT_EQ(testhooks::exits(), std::vector<int>{0});
 }
 
 TEST_F(InfoTest, MainMenuExportCopiesTheOtherFileAndGoesOn)
