@@ -69,8 +69,10 @@ protected:
     {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const bool in = event->type() == QEvent::FocusIn;
+            const bool in = event->type() == QEvent::FocusIn;
+            // Losing the focus to another window or a popup keeps the colour; gaining
+            // it always colours, so the box a window opens with is marked too.
+            if (in || (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)) {
                 auto *box = static_cast<QWidget *>(watched);
                 setBackColour(box, in ? kFocusColour : kNormalColour);
                 if (bold_) {

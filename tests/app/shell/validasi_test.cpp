@@ -100,6 +100,9 @@ TEST(FocusColoursTest, LightYellowAndBoldWhileFocused)
     focus(combo, QEvent::FocusOut, Qt::TabFocusReason);
     EXPECT_EQ(backColour(combo), 0xFFFFFFu);
     EXPECT_FALSE(combo->font().bold());
+    // The box a window opens with gets its focus as the window activates.
+    focus(combo, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(backColour(combo), 0xC0FFFFu);
 }
 
 using FormatUsdTest = ProgramTest;
