@@ -1,4 +1,5 @@
 #include "db/dbschema.h"
+#include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -109,34 +109,16 @@ private:
     std::string error_;
 };
 
-// A scratch folder of its own for each test.
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        static int count = 0;
-        path_ = fs::temp_directory_path() /
-                ("ravo_dbfile_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::set<std::string> entries() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
+using ravo::testing::TempDir;
 
-private:
-    fs::path path_;
-};
+// The names in a folder.
+std::set<std::string> entries(const TempDir& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 // The delivered database, opened read-only.
 class DeliveredDb : public ::testing::Test {
@@ -165,7 +147,7 @@ protected:
         return db->lastId();
     }
 
-    ScratchDir dir;
+    TempDir dir;
     std::unique_ptr<Db> db;
 };
 
@@ -648,16 +630,16 @@ TEST(DatabaseFiles, ComeWithoutProposalsOrRegistration)
 
 TEST(DatabaseFiles, FreshDatabaseMatchesTheDeliveredOne)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::string error;
     ASSERT_TRUE(ravo::db::createDatabase(dir.file("fresh.fap"), &error)) << error;
     EXPECT_EQ(contentOf(dir.file("fresh.fap")), contentOf(RAVO_FIX_FAP));
-    EXPECT_EQ(dir.entries(), std::set<std::string>{"fresh.fap"});
+    EXPECT_EQ(entries(dir), std::set<std::string>{"fresh.fap"});
 }
 
 TEST(DatabaseFiles, FailedBuildNamesTheLineAndKeepsTheOldFile)
 {
-    ScratchDir dir;
+    TempDir dir;
     const std::string target = dir.file("fix.fap");
     std::ofstream(target) << "old";
     const ravo::db::SqlScript scripts[] = {
@@ -668,7 +650,7 @@ TEST(DatabaseFiles, FailedBuildNamesTheLineAndKeepsTheOldFile)
     EXPECT_FALSE(ravo::db::createDatabase(target, scripts, &error));
     EXPECT_NE(error.find("lookups/bad.sql:4"), std::string::npos) << error;
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
-    EXPECT_EQ(dir.entries(), std::set<std::string>{"fix.fap"});
+    EXPECT_EQ(entries(dir), std::set<std::string>{"fix.fap"});
     std::ifstream in(target);
     std::string text;
     in >> text;
@@ -680,7 +662,7 @@ TEST(DatabaseFiles, FailedBuildNamesTheLineAndKeepsTheOldFile)
 
 TEST(DatabaseFiles, GeneratorToolFailsLoudlyOnABadScript)
 {
-    ScratchDir dir;
+    TempDir dir;
     std::ofstream(dir.file("bad.sql")) << "CREATE TABLE a (x);\nCREATE TABLE a (x);\n";
     const std::string command = std::string("\"") + RAVO_MKDB + "\" \"" + dir.file("out.fap") + "\" \"" +
                                 dir.file("bad.sql") + "\" 2>\"" + dir.file("err.txt") + "\"";
@@ -688,7 +670,7 @@ TEST(DatabaseFiles, GeneratorToolFailsLoudlyOnABadScript)
     std::ifstream err(dir.file("err.txt"));
     const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(message.find("bad.sql:2"), std::string::npos) << message;
-    EXPECT_EQ(dir.entries(), (std::set<std::string>{"bad.sql", "err.txt"}));
+    EXPECT_EQ(entries(dir), (std::set<std::string>{"bad.sql", "err.txt"}));
 }
 
 }  // namespace
