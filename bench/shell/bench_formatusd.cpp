@@ -3,8 +3,7 @@
 
 #include "app/shell/validasi.h"
 #include "locale/pelvaro.h"
-#include "platform/com/com.h"
-#include "tests/platform/db/tempdb.h"
+#include "tests/support/temp_store.h"
 
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
@@ -17,11 +16,10 @@ namespace {
 // The locale library registered in a store of the benchmark's own.
 void registerPelvaro()
 {
-    static ravo::testing::TempDir dir;
+    static ravo::testing::TempRegistrationStore store;
     static const bool done = [] {
         std::setlocale(LC_NUMERIC, "C");
-        com::RegistrationStore::setPath(dir.file("components.reg"));
-        return com::succeeded(com::registerLibrary(PELVARO_PATH));
+        return com::succeeded(store.registerLibrary(PELVARO_PATH));
     }();
     if (!done)
         std::abort();

@@ -2,12 +2,13 @@
 // and created by class id, without linking it.
 #include "locale/pelvaro.h"
 #include "support.h"
+#include "tests/support/temp_store.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
-#include <filesystem>
+#include <memory>
 
 using namespace pelvaro;
 using pelvaro_test::expectError;
@@ -19,15 +20,12 @@ class PelvaroComponent : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        dir_ = std::filesystem::temp_directory_path() / ("pelvaro_reg_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        com::RegistrationStore::setPath((dir_ / "components.reg").string());
-        ASSERT_EQ(com::registerLibrary(PELVARO_PATH), com::S_OK);
+        store_ = std::make_unique<ravo::testing::TempRegistrationStore>();
+        ASSERT_EQ(store_->registerLibrary(PELVARO_PATH), com::S_OK);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
-    static std::filesystem::path dir_;
+    static void TearDownTestSuite() { store_.reset(); }
+    static inline std::unique_ptr<ravo::testing::TempRegistrationStore> store_;
 };
-std::filesystem::path PelvaroComponent::dir_;
 
 com::Ptr<_Locale> englishUnitedStates(_International *international)
 {

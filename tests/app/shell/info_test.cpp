@@ -78,8 +78,8 @@ TEST_F(InfoTest, FourGlintelButtonsWithTheirTooltips)
 
 TEST_F(InfoTest, WithoutTheButtonLibraryPlainButtonsStandIn)
 {
-    com::RegistrationStore::setPath(dir_.file("without-glintel.reg"));
-    ASSERT_TRUE(com::succeeded(com::registerLibrary(PELVARO_PATH)));
+    ravo::testing::TempRegistrationStore withoutGlintel;
+    ASSERT_TRUE(com::succeeded(withoutGlintel.registerLibrary(PELVARO_PATH)));
     frmInfo w;
     const auto *tambah = qobject_cast<QAbstractButton *>(w.cmdTambah());
     ASSERT_NE(tambah, nullptr);

@@ -8,8 +8,8 @@
 #include "app/shell/windows.h"
 #include "app/shell/testhooks.h"
 #include "db/dbschema.h"
-#include "platform/com/com.h"
 #include "tests/platform/db/tempdb.h"
+#include "tests/support/temp_store.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,9 +32,8 @@ protected:
         std::string error;
         ASSERT_TRUE(db::createDatabase(dir_.file("fix.fap"), &error)) << error;
         ASSERT_TRUE(db::createDatabase(dir_.file("xj.mdb"), &error)) << error;
-        com::RegistrationStore::setPath(dir_.file("components.reg"));
-        ASSERT_TRUE(com::succeeded(com::registerLibrary(PELVARO_PATH)));
-        ASSERT_TRUE(com::succeeded(com::registerLibrary(GLINTEL_PATH)));
+        ASSERT_TRUE(com::succeeded(store_.registerLibrary(PELVARO_PATH)));
+        ASSERT_TRUE(com::succeeded(store_.registerLibrary(GLINTEL_PATH)));
         setProgramFolder(QString::fromStdString(dir_.path().string()));
         ASSERT_TRUE(BukaKoneksi());
     }
@@ -42,7 +41,6 @@ protected:
     {
         TutupKoneksi();
         setProgramFolder(QString());
-        com::RegistrationStore::setPath(std::string());
     }
 
     std::string dbPath() const { return dir_.file("fix.fap"); }
@@ -78,7 +76,9 @@ protected:
         QApplication::sendEvent(button, &release);
     }
 
-    TempDir dir_;
+    // The store lies in the program folder, where the program keeps it.
+    TempRegistrationStore store_;
+    const TempDir &dir_ = store_.dir();
     testhooks::Session session_;
 };
 

@@ -135,7 +135,7 @@ TEST_F(FormatUsdTest, AmountsInTheEnglishUnitedStatesFormat)
 
 TEST_F(FormatUsdTest, WithoutTheLocaleLibraryTheBoxKeepsItsText)
 {
-    com::RegistrationStore::setPath(dir_.file("empty.reg"));
+    ravo::testing::TempRegistrationStore empty;
     QLineEdit box("2500");
     EXPECT_FALSE(FormatUSD(&box));
     EXPECT_EQ(box.text(), "2500");

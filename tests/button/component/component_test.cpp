@@ -3,6 +3,7 @@
 
 #include "block_walk.h"
 #include "button/component/glintel_component.h"
+#include "tests/support/temp_store.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -11,13 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <filesystem>
-#include <unistd.h>
 
 namespace glintel::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TestSite final : com::Object<IGlintelSite> {
     Font font{"DejaVu Sans", 97500, 700, 0, false, false, false};
@@ -62,10 +59,7 @@ class Component : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("ravo_glintel_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        com::RegistrationStore::setPath((dir_ / "components.reg").string());
-        ASSERT_EQ(com::registerLibrary(GLINTEL_LIBRARY), com::S_OK);
+        ASSERT_EQ(store_.registerLibrary(GLINTEL_LIBRARY), com::S_OK);
         control = com::create<IGlintelControl>(kGlintelProgId);
         ASSERT_TRUE(control);
         glintel = control.as<_Glintel>();
@@ -80,8 +74,6 @@ protected:
     {
         glintel.reset();
         control.reset();
-        com::RegistrationStore::setPath({});
-        fs::remove_all(dir_);
     }
 
     QString caption()
@@ -98,7 +90,7 @@ protected:
         QApplication::sendEvent(window, &release);
     }
 
-    fs::path dir_;
+    ravo::testing::TempRegistrationStore store_;
     com::Ptr<TestSite> site = com::make<TestSite>();
     com::Ptr<TestSink> sink = com::make<TestSink>();
     com::Ptr<IGlintelControl> control;

@@ -6,6 +6,7 @@
 #include "button/forms/definition_compiler.h"
 #include "button/forms/window_buttons.h"
 #include "button/stream/settings_stream.h"
+#include "tests/support/temp_store.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,13 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace glintel::forms {
 namespace {
-
-namespace fs = std::filesystem;
 
 QString readSource(const char *relative)
 {
@@ -227,23 +223,12 @@ TEST(LauncherDefinitions, FourButtonsWithTheirPictures)
 
 class WindowButtonsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("ravo_forms_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        com::RegistrationStore::setPath((dir_ / "components.reg").string());
-    }
-    void TearDown() override
-    {
-        com::RegistrationStore::setPath({});
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    ravo::testing::TempRegistrationStore store_;
 };
 
 TEST_F(WindowButtonsTest, LauncherButtonsAreCreatedPlacedAndClickable)
 {
-    ASSERT_EQ(com::registerLibrary(GLINTEL_LIBRARY), com::S_OK);
+    ASSERT_EQ(store_.registerLibrary(GLINTEL_LIBRARY), com::S_OK);
     QWidget window;
     window.resize(528, 316);
     auto *buttons = new WindowButtons(QStringLiteral("frmInfo"), &window);

@@ -1,5 +1,6 @@
 #include "platform/com/com.h"
 #include "test_component.h"
+#include "tests/support/temp_store.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -44,19 +45,8 @@ TEST(Guid, RoundTripsThroughText)
 
 class Store : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("ravo_com_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        com::RegistrationStore::setPath((dir_ / "components.reg").string());
-    }
-    void TearDown() override
-    {
-        com::RegistrationStore::setPath({});
-        fs::remove_all(dir_);
-    }
-    fs::path dir_;
+    ravo::testing::TempRegistrationStore store_;
+    const fs::path &dir_ = store_.dir().path();
 };
 
 TEST_F(Store, CreatesRegisteredClassByIdAndProgIdWithoutLinkingTheLibrary)
@@ -127,7 +117,7 @@ TEST_F(Store, LibraryInTheStoreFolderIsKeptRelative)
 {
     fs::copy_file(TEST_COMPONENT_PATH, dir_ / "component.so");
     ASSERT_EQ(com::registerLibrary((dir_ / "component.so").string()), com::S_OK);
-    std::ifstream in(dir_ / "components.reg");
+    std::ifstream in(store_.path());
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, CLSID_Counter.toString() + "\tTestLib.Counter\tcomponent.so\tCounter");
@@ -139,7 +129,7 @@ TEST_F(Store, LibraryInTheStoreFolderIsKeptRelative)
 TEST_F(Store, CorruptLinesAreIgnored)
 {
     {
-        std::ofstream out(dir_ / "components.reg");
+        std::ofstream out(store_.path());
         out << "garbage\n\t\t\n{not-a-guid}\tX\ty\n" << CLSID_Counter.toString() << "\tTestLib.Counter\t"
             << TEST_COMPONENT_PATH << "\tCounter\n";
     }
