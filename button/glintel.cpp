@@ -94,6 +94,13 @@ void Glintel::fontUpdated()
     repaintUp();
 }
 
+void Glintel::colorsUpdated(const char *key)
+{
+    LoadSchemeColors();
+    repaintLast();
+    announce(key);
+}
+
 // ---- properties -------------------------------------------------------------
 
 void Glintel::setBackColor(uint32_t v)
@@ -101,17 +108,13 @@ void Glintel::setBackColor(uint32_t v)
     backColor_ = v;
     if (!host_->userMode())
         backOver_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("BCOL");
+    colorsUpdated("BCOL");
 }
 
 void Glintel::setBackOver(uint32_t v)
 {
     backOver_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("BCOLO");
+    colorsUpdated("BCOLO");
 }
 
 void Glintel::setForeColor(uint32_t v)
@@ -119,25 +122,19 @@ void Glintel::setForeColor(uint32_t v)
     foreColor_ = v;
     if (!host_->userMode())
         foreOver_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("FCOL");
+    colorsUpdated("FCOL");
 }
 
 void Glintel::setForeOver(uint32_t v)
 {
     foreOver_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("FCOLO");
+    colorsUpdated("FCOLO");
 }
 
 void Glintel::setMaskColor(uint32_t v)
 {
     maskColor_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("MCOL");
+    colorsUpdated("MCOL");
 }
 
 void Glintel::setButtonType(int32_t v)
@@ -272,9 +269,7 @@ void Glintel::setHandPointer(bool v)
 void Glintel::setSoftBevel(bool v)
 {
     softBevel_ = v;
-    LoadSchemeColors();
-    repaintLast();
-    announce("SOFT");
+    colorsUpdated("SOFT");
 }
 
 void Glintel::setPictureNormal(const std::optional<Picture> &v)

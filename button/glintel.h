@@ -250,6 +250,7 @@ private:
     void announce(const char *key);
     void fontReplaced(); // a new window font: new face, the window told
     void fontUpdated();  // and then layout, repaint (up)
+    void colorsUpdated(const char *key); // scheme reloaded, repaint (last), announced
     QFont qfont() const;
     uint32_t translate(uint32_t ole) const;
     uint32_t s(uint32_t c, int n) const { return ShiftColor(c, n, false, softBevel_); }
