@@ -21,20 +21,33 @@ protected:
     }
 };
 
-} // namespace
+// A new button on a split window, shown once a test has set it up.
+class Widget : public ::testing::Test {
+protected:
+    Widget()
+    {
+        window.resize(120, 60);
+        button->control().setFaceFactory(fixedFace());
+        button->control().InitNew();
+    }
+    void show(const QRect &geometry)
+    {
+        button->setGeometry(geometry);
+        window.show();
+        QApplication::processEvents();
+    }
 
-TEST(Widget, ShowsTheImageAndTakesTheOutline)
-{
     TestHost host;
     SplitWindow window;
-    window.resize(120, 60);
-    auto *button = new GlintelWidget(&host, &window);
-    button->control().setFaceFactory(fixedFace());
-    button->control().InitNew();
+    GlintelWidget *button = new GlintelWidget(&host, &window);
+};
+
+} // namespace
+
+TEST_F(Widget, ShowsTheImageAndTakesTheOutline)
+{
     button->control().setButtonType(OvalFlat);
-    button->setGeometry(10, 5, 80, 25);
-    window.show();
-    QApplication::processEvents();
+    show(QRect(10, 5, 80, 25));
     EXPECT_EQ(button->control().ButtonWidth(), 80);
     EXPECT_EQ(button->control().ButtonHeight(), 25);
     EXPECT_EQ(button->mask(), gdi::ellipseRegion(80, 25));
@@ -45,19 +58,11 @@ TEST(Widget, ShowsTheImageAndTakesTheOutline)
     EXPECT_FALSE(button->isEnabled());
 }
 
-TEST(Widget, TransparentStyleTakesThePixelsUnderIt)
+TEST_F(Widget, TransparentStyleTakesThePixelsUnderIt)
 {
-    TestHost host;
-    SplitWindow window;
-    window.resize(120, 60);
-    auto *button = new GlintelWidget(&host, &window);
-    button->control().setFaceFactory(fixedFace());
-    button->control().InitNew();
     button->control().setCaption("");
     button->control().setButtonType(Transparent);
-    button->setGeometry(10, 5, 40, 20);
-    window.show();
-    QApplication::processEvents();
+    show(QRect(10, 5, 40, 20));
     const Glintel &b = button->control();
     ASSERT_TRUE(b.hasBackBuffer());
     ASSERT_EQ(b.backBuffer().size(), QSize(40, 20));
