@@ -9,11 +9,10 @@
 #include "app/shell/testhooks.h"
 #include "db/dbschema.h"
 #include "tests/platform/db/tempdb.h"
+#include "tests/support/mouse.h"
 #include "tests/support/temp_store.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 
@@ -66,15 +65,7 @@ protected:
     }
 
     // A left click in the middle of a button, as the user makes it.
-    static void click(QWidget *button)
-    {
-        const QPointF centre = QRectF(button->rect()).center();
-        const QPointF global = button->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(button, &press);
-        QApplication::sendEvent(button, &release);
-    }
+    static void click(QWidget *button) { ravo::testing::click(button); }
 
     // The store lies in the program folder, where the program keeps it.
     TempRegistrationStore store_;

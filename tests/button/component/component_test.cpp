@@ -3,10 +3,10 @@
 
 #include "block_walk.h"
 #include "button/component/glintel_component.h"
+#include "tests/support/mouse.h"
 #include "tests/support/temp_store.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -82,13 +82,7 @@ protected:
         com::check(glintel->get_Caption(&s));
         return s;
     }
-    void click(Qt::MouseButton b)
-    {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), window->mapToGlobal(QPointF(5, 5)), b, b, {});
-        QApplication::sendEvent(window, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), window->mapToGlobal(QPointF(5, 5)), b, {}, {});
-        QApplication::sendEvent(window, &release);
-    }
+    void click(Qt::MouseButton b) { ravo::testing::click(window, QPointF(5, 5), b); }
 
     ravo::testing::TempRegistrationStore store_;
     com::Ptr<TestSite> site = com::make<TestSite>();

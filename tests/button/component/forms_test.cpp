@@ -6,12 +6,11 @@
 #include "button/forms/definition_compiler.h"
 #include "button/forms/window_buttons.h"
 #include "button/stream/settings_stream.h"
+#include "tests/support/mouse.h"
 #include "tests/support/temp_store.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QMouseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -245,12 +244,7 @@ TEST_F(WindowButtonsTest, LauncherButtonsAreCreatedPlacedAndClickable)
     window.show();
     int clicks = 0;
     QObject::connect(tambah, &HostedButton::Click, [&] { ++clicks; });
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), Qt::LeftButton,
-                      Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)),
-                        Qt::LeftButton, {}, {});
-    QApplication::sendEvent(w, &release);
+    ravo::testing::click(w, QPointF(50, 50));
     EXPECT_EQ(clicks, 1);
 
     QStringList changes;
