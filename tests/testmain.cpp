@@ -1,21 +1,11 @@
+#include "tests/support/headless_qt.h"
+
 #include <QApplication>
-#include <cstdlib>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    // Tests never need a display; a developer may still ask for one explicitly.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Without a runtime folder Qt warns on every start; a private one per user keeps logs readable.
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
-        mkdir(dir.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    }
+    ravo::testing::prepareHeadlessQt();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
