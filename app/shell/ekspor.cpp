@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -26,7 +27,11 @@ QString PilihFolder(QWidget *owner)
 {
     if (chooser())
         return chooser()(owner);
-    return QFileDialog::getExistingDirectory(owner, QStringLiteral("C:\\"), QString(), QFileDialog::ShowDirsOnly);
+    // The browse starts at the desktop, as the folder choice has no root of its own.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QDir(start).exists())
+        start = QDir::homePath();
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("C:\\"), start, QFileDialog::ShowDirsOnly);
 }
 
 void setFolderChooser(FolderChooser f)
