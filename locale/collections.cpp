@@ -91,7 +91,8 @@ std::size_t ElementList<T>::indexOf(const com::Variant &indexKey) const
     }
     if (indexKey.isNumber() || indexKey.holds<com::Date>()) {
         double position = std::nearbyint(*indexKey.toDouble());
-        if (position < 1 || position > static_cast<double>(items_.size())) raise(kErrSubscript);
+        // Written so that NaN is out of range as well.
+        if (!(position >= 1 && position <= static_cast<double>(items_.size()))) raise(kErrSubscript);
         return static_cast<std::size_t>(position) - 1;
     }
     raise(kErrInvalidCall);

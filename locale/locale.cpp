@@ -20,6 +20,13 @@ void checkDayMonthRange(int value, int last, const char *description)
 
 constexpr const char *kMonthRange = "Month index out of range (1-12 only)";
 
+// Case mapping and comparison take their texts as C strings: a text ends at
+// its first NUL.
+std::string_view untilNul(const std::string &text)
+{
+    return std::string_view(text).substr(0, text.find('\0'));
+}
+
 } // namespace
 
 void Locale::Init(std::int32_t primary, std::int32_t sub)
@@ -142,14 +149,14 @@ HRESULT Locale::pfGetUsedMN(std::int16_t MonthIndex, bool Abbreviate, std::strin
 HRESULT Locale::LocaleLCase(const std::string &InputString, std::string *result)
 {
     return textResult(result, [&] {
-        return mapString(static_cast<Lcid>(lcid_), LCMAP_LOWERCASE, InputString).value_or(std::string());
+        return mapString(static_cast<Lcid>(lcid_), LCMAP_LOWERCASE, untilNul(InputString)).value_or(std::string());
     });
 }
 
 HRESULT Locale::LocaleUCase(const std::string &InputString, std::string *result)
 {
     return textResult(result, [&] {
-        return mapString(static_cast<Lcid>(lcid_), LCMAP_UPPERCASE, InputString).value_or(std::string());
+        return mapString(static_cast<Lcid>(lcid_), LCMAP_UPPERCASE, untilNul(InputString)).value_or(std::string());
     });
 }
 
@@ -171,7 +178,7 @@ HRESULT Locale::ListSort(const std::vector<std::string> &List, bool Ascending, b
                     best = j;
                     continue;
                 }
-                int order = compareString(static_cast<Lcid>(lcid_), flags, work[j], work[best]);
+                int order = compareString(static_cast<Lcid>(lcid_), flags, untilNul(work[j]), untilNul(work[best]));
                 if (order == 0) raise(1, "Locale.ListSort", "Unable to sort list");
                 if ((order == CSTR_LESS_THAN && Ascending) || (order == CSTR_GREATER_THAN && !Ascending)) best = j;
             }
