@@ -74,6 +74,24 @@ std::string currencyText(std::int64_t scaled)
 
 [[noreturn]] void refuse(int code, const std::string &message) { throw DbError(code, message); }
 
+// The refused text as a message quotes it: control characters (a NUL would
+// end the message) as blanks, and a long text cut short.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && characters++ == kShown) {
+            out += "...";
+            break;
+        }
+        out += c < 0x20 || c == 0x7F ? ' ' : text[i];
+    }
+    return out + "\"";
+}
+
 } // namespace
 
 ColumnType columnTypeFromDecl(std::string_view decl)
@@ -183,19 +201,20 @@ Value valueFromText(const ColumnType &type, const std::string &text, const std::
     case ColumnKind::Currency: {
         auto scaled = parseCurrency(text, numberSeparators());
         if (!scaled)
-            refuse(SQLITE_MISMATCH, "\"" + text + "\" bukan jumlah uang yang sah untuk kolom " + column + ".");
+            refuse(SQLITE_MISMATCH, quoted(text) + " bukan jumlah uang yang sah untuk kolom " + column + ".");
         if (*scaled % kScale == 0)
             return *scaled / kScale;
         return static_cast<double>(*scaled) / static_cast<double>(kScale);
     }
     case ColumnKind::Integer: {
         std::string_view s = trim(text);
-        if (!s.empty() && s.front() == '+')
+        // A plus goes only before a digit ("+-5" is no number).
+        if (s.size() > 1 && s.front() == '+' && isDigit(s[1]))
             s.remove_prefix(1);
         std::int64_t v = 0;
         auto r = std::from_chars(s.data(), s.data() + s.size(), v);
         if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
-            refuse(SQLITE_MISMATCH, "\"" + text + "\" bukan bilangan bulat yang sah untuk kolom " + column + ".");
+            refuse(SQLITE_MISMATCH, quoted(text) + " bukan bilangan bulat yang sah untuk kolom " + column + ".");
         return v;
     }
     case ColumnKind::YesNo: {
@@ -204,7 +223,7 @@ Value valueFromText(const ColumnType &type, const std::string &text, const std::
             return std::int64_t{1};
         if (s == "FALSE" || s == "0")
             return std::int64_t{0};
-        refuse(SQLITE_MISMATCH, "\"" + text + "\" bukan nilai Ya/Tidak yang sah untuk kolom " + column + ".");
+        refuse(SQLITE_MISMATCH, quoted(text) + " bukan nilai Ya/Tidak yang sah untuk kolom " + column + ".");
     }
     case ColumnKind::LongText:
     case ColumnKind::Other:

@@ -1,0 +1,167 @@
+// Hostile text for amount, whole-number and Yes/No columns: each is either
+// stored as the number it plainly means or refused, and a refused row leaves
+// the table as it was.
+
+#include "platform/db/convert.h"
+#include "platform/db/db.h"
+#include "tests/platform/db/tempdb.h"
+
+#include <clocale>
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace ravo::db;
+
+namespace {
+
+const std::string kMegabyte(1 << 20, '9');
+
+struct Case {
+    const char *what;
+    ColumnKind kind;
+    std::string text;
+    std::optional<Value> stored; // nothing: refused
+};
+
+std::vector<Case> cases()
+{
+    using K = ColumnKind;
+    const std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    return {
+        // Amounts, with the separators of en-US.
+        {"amount beyond 64 bits", K::Currency, "18446744073709551616", std::nullopt},
+        {"amount of twenty nines", K::Currency, std::string(20, '9'), std::nullopt},
+        {"1 MB of digits", K::Currency, kMegabyte, std::nullopt},
+        {"1 MB of fraction digits rounds up", K::Currency, "0." + kMegabyte, std::int64_t{1}},
+        {"1 MB of fraction zeros", K::Currency, "7." + std::string(1 << 20, '0'), std::int64_t{7}},
+        {"1 MB of group separators", K::Currency, std::string(1 << 20, ','), std::nullopt},
+        {"largest amount", K::Currency, "922,337,203,685,477.5807",
+         static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 10000},
+        {"largest amount rounded past the limit", K::Currency, "922337203685477.58075", std::nullopt},
+        {"smallest amount", K::Currency, "-922337203685477.5808", static_cast<double>(kMin) / 10000},
+        {"below the smallest amount", K::Currency, "-922337203685477.5809", std::nullopt},
+        {"lone group separator", K::Currency, ",", std::nullopt},
+        {"lone decimal separator", K::Currency, ".", std::nullopt},
+        {"lone minus", K::Currency, "-", std::nullopt},
+        {"lone plus", K::Currency, "+", std::nullopt},
+        {"minus and decimal separator", K::Currency, "-.", std::nullopt},
+        {"separators before the digits", K::Currency, ",,,,1", std::nullopt},
+        {"separators in a row", K::Currency, "1,,,,2", std::nullopt},
+        {"group separator after the point", K::Currency, "1.2,5", std::nullopt},
+        {"two signs", K::Currency, "--1", std::nullopt},
+        {"plus then minus", K::Currency, "+-1", std::nullopt},
+        {"trailing sign", K::Currency, "1-", std::nullopt},
+        {"sign after a blank", K::Currency, "- 1", std::nullopt},
+        {"brackets", K::Currency, "(1)", std::nullopt},
+        {"blanks and tabs around", K::Currency, " \t 12 \t ", std::int64_t{12}},
+        {"line break before", K::Currency, "\n12", std::nullopt},
+        {"no-break space", K::Currency, "\xC2\xA0" "12", std::nullopt},
+        {"blank between digits", K::Currency, "1 2", std::nullopt},
+        {"Arabic-Indic digits", K::Currency, "\xD9\xA1\xD9\xA2", std::nullopt},
+        {"full-width digits", K::Currency, "\xEF\xBC\x91\xEF\xBC\x92", std::nullopt},
+        {"bytes that are no UTF-8", K::Currency, "1\xFF", std::nullopt},
+        {"embedded NUL", K::Currency, std::string("12\0" "34", 5), std::nullopt},
+        {"exponent", K::Currency, "1e5", std::nullopt},
+        {"hexadecimal", K::Currency, "0x10", std::nullopt},
+        {"not a number", K::Currency, "nan", std::nullopt},
+        {"infinity", K::Currency, "inf", std::nullopt},
+        {"point without fraction", K::Currency, "1,234.", std::int64_t{1234}},
+        {"fraction without whole part", K::Currency, ".5", 0.5},
+        {"negative zero", K::Currency, "-0", std::int64_t{0}},
+        // Whole numbers.
+        {"largest whole number", K::Integer, "9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"just above it", K::Integer, "9223372036854775808", std::nullopt},
+        {"smallest whole number", K::Integer, "-9223372036854775808", kMin},
+        {"just below it", K::Integer, "-9223372036854775809", std::nullopt},
+        {"1 MB of digits", K::Integer, kMegabyte, std::nullopt},
+        {"1 MB of leading zeros", K::Integer, std::string(1 << 20, '0') + "1", std::int64_t{1}},
+        {"plus then minus", K::Integer, "+-5", std::nullopt},
+        {"minus then plus", K::Integer, "-+5", std::nullopt},
+        {"two minus signs", K::Integer, "--5", std::nullopt},
+        {"lone plus", K::Integer, "+", std::nullopt},
+        {"lone minus", K::Integer, "-", std::nullopt},
+        {"trailing sign", K::Integer, "5-", std::nullopt},
+        {"blanks and tabs around", K::Integer, "\t -5 \t", std::int64_t{-5}},
+        {"blank between digits", K::Integer, "5 5", std::nullopt},
+        {"group separator", K::Integer, "1,000", std::nullopt},
+        {"Arabic-Indic digit", K::Integer, "\xD9\xA1", std::nullopt},
+        {"exponent", K::Integer, "1e3", std::nullopt},
+        {"embedded NUL", K::Integer, std::string("1\0" "2", 3), std::nullopt},
+        // Yes/No.
+        {"mixed case", K::YesNo, "tRuE", std::int64_t{1}},
+        {"blanks around", K::YesNo, "  -1 ", std::int64_t{1}},
+        {"plus one", K::YesNo, "+1", std::nullopt},
+        {"minus zero", K::YesNo, "-0", std::nullopt},
+        {"one point zero", K::YesNo, "1.0", std::nullopt},
+        {"NUL after the word", K::YesNo, std::string("True\0", 5), std::nullopt},
+        {"full-width letters", K::YesNo, "\xEF\xBC\xB4RUE", std::nullopt},
+        {"1 MB of letters", K::YesNo, std::string(1 << 20, 'T'), std::nullopt},
+        {"lone blank", K::YesNo, " ", std::nullopt},
+    };
+}
+
+class RobustConversion : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+TEST_F(RobustConversion, StoredAsItsNumberOrRefused)
+{
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(static_cast<int>(c.kind)) + ")");
+        const ColumnType type{c.kind, 0};
+        if (!c.stored) {
+            try {
+                valueFromText(type, c.text, "kolom");
+                ADD_FAILURE() << "accepted";
+            } catch (const DbError &e) {
+                // The message names the column whatever the text: a NUL or a
+                // megabyte of text quoted in it would hide the reason.
+                const std::string message = e.what();
+                EXPECT_NE(message.find("untuk kolom kolom."), std::string::npos) << message;
+                EXPECT_LT(message.size(), 200u);
+            }
+            continue;
+        }
+        EXPECT_EQ(valueFromText(type, c.text, "kolom"), *c.stored);
+    }
+}
+
+TEST_F(RobustConversion, LongAndStrangeTextsThroughARecordset)
+{
+    ravo::testing::TempDir dir;
+    const std::string path = dir.file("fix.fap");
+    ravo::testing::runSql(path, ravo::testing::kSampleSchema);
+    Connection conn;
+    conn.open(path);
+    // A long text keeps every byte, NULs and bytes that are no UTF-8 included.
+    const std::string memo = std::string(1 << 20, 'm') + std::string("\0\xFF\r\n", 4);
+    {
+        Recordset rs(conn);
+        rs.open("tSample");
+        rs.addNew();
+        rs.setValue(2, memo);
+        rs.setValue(3, "1,234.5");
+        rs.update();
+    }
+    // A refused amount, whole number or Yes/No writes none of the row.
+    for (const auto &[column, text] : {std::pair{3, kMegabyte}, std::pair{4, std::string("+-5")},
+                                       std::pair{5, std::string(1 << 20, 'T')}, std::pair{1, kMegabyte}}) {
+        Recordset rs(conn);
+        rs.open("tSample");
+        rs.addNew();
+        rs.setValue(2, "setengah");
+        EXPECT_THROW(rs.setValue(column, text), DbError) << column;
+        EXPECT_THROW(rs.update(), DbError) << column;
+        rs.cancelUpdate();
+    }
+    Recordset check(conn);
+    check.open("tSample");
+    ASSERT_EQ(check.recordCount(), 1);
+    EXPECT_EQ(check.value(2), memo);
+    EXPECT_EQ(check.value(3), "1234.5");
+}
+
+} // namespace
