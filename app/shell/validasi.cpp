@@ -52,8 +52,12 @@ private:
         if (key->key() == Qt::Key_Delete)
             return 0;
         const QString text = key->text();
-        if (text.size() != 1)
+        if (text.isEmpty())
             return 0;
+        // A character beyond 16 bits, or several at once, would slip past the
+        // filters; the classic event gives such a keystroke as '?'.
+        if (text.size() != 1)
+            return '?';
         return static_cast<std::int16_t>(text.at(0).unicode());
     }
 
