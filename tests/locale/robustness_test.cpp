@@ -129,6 +129,14 @@ TEST(RobustParsing, EveryLocaleParsesOrFailsWithAKnownError)
     texts.push_back("\xD0\xD0\xD0 12 \xE2\x82 3 \xF0\x9F 2009");
     ASSERT_GT(allLocales().size(), 100u);
     const double july15 = automationDate(2009, 7, 15);
+    // Dates written by other locales, in other scripts and orders.
+    for (std::size_t i = 0; i < allLocales().size(); i += 7) {
+        for (std::int16_t kind : {std::int16_t{lLongDate}, std::int16_t{lShortDate}}) {
+            std::string text;
+            com::check(allLocales()[i]->FormatDate(july15 + static_cast<double>(i), com::Variant(kind), &text));
+            texts.push_back(text);
+        }
+    }
     for (const auto &locale : allLocales()) {
         // The locale's own dates, long and short, read back as the same day.
         for (std::int16_t kind : {std::int16_t{lLongDate}, std::int16_t{lShortDate}}) {

@@ -129,6 +129,29 @@ TEST_F(RobustConversion, StoredAsItsNumberOrRefused)
     }
 }
 
+TEST(RobustParseCurrency, SeparatorsOfSeveralBytesOrNone)
+{
+    const NumberSeparators narrowSpace{"\xE2\x80\xAF", ","}, none{"", "."}, same{".", "."};
+    struct Case {
+        const NumberSeparators *separators;
+        std::string text;
+        std::optional<std::int64_t> scaled;
+    };
+    const Case cases[] = {
+        {&narrowSpace, "1\xE2\x80\xAF" "234,5", 12345000},
+        {&narrowSpace, "1\xE2\x80" "234", std::nullopt},   // half a separator
+        {&narrowSpace, "\xE2\x80\xAF" "1", std::nullopt},
+        {&narrowSpace, "1\xE2\x80\xAF", std::nullopt},
+        {&narrowSpace, "1.5", std::nullopt},
+        {&none, "1234.5", 12345000},
+        {&none, "1,234", std::nullopt},
+        {&same, "1.5", 15000},
+        {&same, "1.234.5", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseCurrency(c.text, *c.separators), c.scaled) << c.text;
+}
+
 TEST_F(RobustConversion, LongAndStrangeTextsThroughARecordset)
 {
     ravo::testing::TempDir dir;
