@@ -142,16 +142,16 @@ void addLayout(report::Report &r)
                              col("Total", 4, 1700, Format::Currency)}),
                       heading("8.", "Lokasi Kegiatan"),
                       table("subLokasiKegiatan",
-                            {col("Instansi Pelaksana", 0, 1450), col("Propinsi", 1, 1300),
-                             col("Kabupaten/Kota", 2, 1300), col("Pinjaman", 3, 1397, Format::Currency),
-                             col("Hibah", 4, 1397, Format::Currency), col("Dana Pendamping", 5, 1397, Format::Currency),
-                             col("Total", 6, 1397, Format::Currency)}),
+                            {col("Instansi Pelaksana", 0, 1300), col("Propinsi", 1, 1100),
+                             col("Kabupaten/Kota", 2, 1200), col("Pinjaman", 3, 1509, Format::Currency),
+                             col("Hibah", 4, 1509, Format::Currency), col("Dana Pendamping", 5, 1509, Format::Currency),
+                             col("Total", 6, 1509, Format::Currency)}),
                       heading("9.", "Rencana Pengeluaran Pembiayaan"),
                       table("subRencanaKeluarBiaya",
-                            {col("Instansi Pelaksana", 0, 1598), col("Total", 1, 1340, Format::Currency),
-                             col("Tahun 1", 2, 1340, Format::Currency), col("Tahun 2", 3, 1340, Format::Currency),
-                             col("Tahun 3", 4, 1340, Format::Currency), col("Tahun 4", 5, 1340, Format::Currency),
-                             col("Tahun 5", 6, 1340, Format::Currency)})};
+                            {col("Instansi Pelaksana", 0, 1304), col("Total", 1, 1389, Format::Currency),
+                             col("Tahun 1", 2, 1389, Format::Currency), col("Tahun 2", 3, 1389, Format::Currency),
+                             col("Tahun 3", 4, 1389, Format::Currency), col("Tahun 4", 5, 1389, Format::Currency),
+                             col("Tahun 5", 6, 1389, Format::Currency)})};
     }
     {
         auto &s = section(++n);

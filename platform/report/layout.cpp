@@ -21,6 +21,8 @@ constexpr FontSpec kBody{9, false};
 constexpr FontSpec kBold{9, true};
 constexpr FontSpec kHeadingFont{10, true};
 constexpr FontSpec kTitleFont{13, true};
+constexpr FontSpec kTableFont{8, false};
+constexpr FontSpec kTableHeader{8, true};
 
 constexpr int kLabelWidth = 3200; // "label" column of a field line
 constexpr int kColonWidth = 200;
@@ -167,8 +169,10 @@ std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::
         const int padTop = i == 0 ? kCellPad : 0;
         const int padBottom = i == n - 1 ? kCellPad : 0;
         s.height = padTop + lh + padBottom;
-        if (shade >= 0)
+        if (shade >= 0) {
             s.items.push_back(boxItem(QRect(kLeft, 0, right - kLeft, s.height), shade));
+            s.items.back().frame = false;
+        }
         int x = kLeft;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (i < lines[c].size() && !lines[c][i].isEmpty()) {
@@ -202,7 +206,7 @@ Block tableBlock(const Element &e, const Report *sub, const LayoutOptions &optio
     std::vector<QString> headers;
     for (const auto &col : e.columns)
         headers.push_back(col.header);
-    b.header = tableRow(e.columns, headers, kBold, kHeaderShade);
+    b.header = tableRow(e.columns, headers, kTableHeader, kHeaderShade);
     for (Strip &s : b.header)
         s.groupStart = false;
     const int rows = sub ? sub->rowCount() : 0;
@@ -210,12 +214,12 @@ Block tableBlock(const Element &e, const Report *sub, const LayoutOptions &optio
         std::vector<QString> cells;
         for (const auto &col : e.columns)
             cells.push_back(printed(sub->value(r, col.field), col.format, options));
-        for (Strip &s : tableRow(e.columns, cells, kBody, -1))
+        for (Strip &s : tableRow(e.columns, cells, kTableFont, -1))
             b.strips.push_back(std::move(s));
     }
     if (rows == 0)
         for (Strip &s : tableRow({TableColumn{QString(), -1, b.ruleRight - kLeft, Format::Plain, false}}, {e.emptyText},
-                                 kBody, -1))
+                                 kTableFont, -1))
             b.strips.push_back(std::move(s));
     return b;
 }

@@ -39,6 +39,7 @@ struct Item {
     FontSpec font;                       // Text
     int baseline = 0;                    // Text: y of the baseline
     std::int64_t fill = -1;              // Box: 0xBBGGRR, or -1 for none
+    bool frame = true;                   // Box: drawn with a black frame
 };
 
 struct Page {

@@ -51,9 +51,12 @@ void paintPage(QPainter &painter, const Page &page, double dotsPerInch)
             painter.drawText(QPointF(item.rect.left(), item.baseline), item.text);
             break;
         case Item::Box:
-            painter.setBrush(item.fill >= 0 ? QBrush(fromBgr(item.fill)) : QBrush(Qt::NoBrush));
-            painter.drawRect(item.rect);
-            painter.setBrush(Qt::NoBrush);
+            if (item.fill >= 0)
+                painter.fillRect(item.rect, fromBgr(item.fill));
+            if (item.frame) {
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(item.rect);
+            }
             break;
         case Item::Line:
             painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
