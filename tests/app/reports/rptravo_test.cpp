@@ -187,6 +187,26 @@ INSTANTIATE_TEST_SUITE_P(Reports, UnprintableTest,
                                            UnprintableCase{"NoKey", "abc"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(ReportWindowTest, AFailingQueryIsShownOnceWithoutViewerOrHourglass)
+{
+    addProposal(1, "A");
+    select("1");
+    sql("DROP TABLE tKegiatanLain");
+    testhooks::answerMsgBoxes({vbOK});
+    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
+        type(w, "Menteri", "Budi");
+        cetak(w);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+    });
+    testhooks::onModal("rptRAVO2", [&](QWidget *w) { tutup(w); });
+    showWindowModal("rptRAVO2", &list_);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_FALSE(modalNames().contains("rptRAVO"));
+}
+
 // Opens the report of the selected proposal and runs body on its viewer.
 template <class F>
 void withViewer(ReportWindowTest *, F body)
