@@ -33,32 +33,6 @@ public:
     Hourglass &operator=(const Hourglass &) = delete;
 };
 
-// The dark header strip across the top of a window.
-QWidget *headerStrip(QWidget *parent, const QString &name, int width, int height)
-{
-    auto *strip = ui::place(new QFrame(parent), name, 0, 0, width, height);
-    strip->setAutoFillBackground(true);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, QColor(0x3B, 0x59, 0x98));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    strip->setPalette(palette);
-    return strip;
-}
-
-// The "Tutup" link of a header strip; its clicks reach filter.
-QLabel *tutupLink(QWidget *strip, int left, int top, int width, int height, QObject *filter)
-{
-    QLabel *tutup = ui::label(strip, QStringLiteral("lblTutup"), QStringLiteral("Tutup"), left, top, width, height);
-    tutup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tutup->setCursor(Qt::PointingHandCursor);
-    QFont font = tutup->font();
-    font.setBold(true);
-    font.setUnderline(true);
-    tutup->setFont(font);
-    tutup->installEventFilter(filter);
-    return tutup;
-}
-
 bool isClick(QEvent *event)
 {
     return event->type() == QEvent::MouseButtonRelease &&
@@ -81,17 +55,56 @@ std::optional<std::int64_t> selectedProposalId()
     return ok ? std::optional<std::int64_t>(id) : std::nullopt;
 }
 
+// ---- the two windows' frame ----
+
+ReportDialog::ReportDialog(const Frame &frame, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QString::fromUtf8(frame.name));
+    setWindowTitle(QStringLiteral("Cetak RAVO"));
+    setFixedSize(twipsToPixels(frame.width), twipsToPixels(frame.height));
+    strip_ = ui::place(new QFrame(this), QString::fromUtf8(frame.strip), 0, 0, frame.stripWidth, 735);
+    strip_->setAutoFillBackground(true);
+    QPalette palette = strip_->palette();
+    palette.setColor(QPalette::Window, QColor(0x3B, 0x59, 0x98));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    strip_->setPalette(palette);
+    tutup_ = ui::label(strip_, QStringLiteral("lblTutup"), QStringLiteral("Tutup"), frame.tutupLeft, 240, 1815, 255);
+    tutup_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tutup_->setCursor(Qt::PointingHandCursor);
+    QFont font = tutup_->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    tutup_->setFont(font);
+    tutup_->installEventFilter(this);
+    registerWindow(this);
+}
+
+ReportDialog::~ReportDialog()
+{
+    unregisterWindow(this);
+}
+
+void ReportDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes no window of the program.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool ReportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tutup_ && isClick(event)) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // ---- rptRAVO2 ----
 
-rptRAVO2::rptRAVO2(QWidget *parent) : QDialog(parent)
+rptRAVO2::rptRAVO2(QWidget *parent) : ReportDialog({"rptRAVO2", 8400, 4440, "Picture4", 8415, 6120}, parent)
 {
-    setObjectName(QStringLiteral("rptRAVO2"));
-    setWindowTitle(QStringLiteral("Cetak RAVO"));
-    setFixedSize(twipsToPixels(8400), twipsToPixels(4440));
-
-    QWidget *strip = headerStrip(this, QStringLiteral("Picture4"), 8415, 735);
-    tutup_ = tutupLink(strip, 6120, 240, 1815, 255, this);
-
     ui::label(this, QStringLiteral("Label1(2)"), QStringLiteral("Jabatan Menteri/Pimpinan Lembaga/Kepala Daerah/Direksi"),
               480, 1320, 6015, 255);
     ui::label(this, QStringLiteral("Label1(0)"), QStringLiteral("Nama Menteri/Pimpinan Lembaga/Kepala Daerah/Direksi"),
@@ -111,29 +124,6 @@ rptRAVO2::rptRAVO2(QWidget *parent) : QDialog(parent)
                          {{QStringLiteral("cmd_Man(0)"), [this] { guarded([&] { cmd_Man_Click(0); }); }}});
     setTabOrder(txt_[0], txt_[1]);
     txt_[0]->setFocus();
-    registerWindow(this);
-}
-
-rptRAVO2::~rptRAVO2()
-{
-    unregisterWindow(this);
-}
-
-void rptRAVO2::keyPressEvent(QKeyEvent *event)
-{
-    // Esc closes no window of the program.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-bool rptRAVO2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == tutup_ && isClick(event)) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void rptRAVO2::cmd_Man_Click(int)
@@ -153,45 +143,16 @@ void rptRAVO2::cmd_Man_Click(int)
 
 // ---- rptRAVO ----
 
-rptRAVO::rptRAVO(QWidget *parent) : QDialog(parent)
+rptRAVO::rptRAVO(QWidget *parent) : ReportDialog({"rptRAVO", 13830, 8145, "Picture1(1)", 13935, 11400}, parent)
 {
-    setObjectName(QStringLiteral("rptRAVO"));
-    setWindowTitle(QStringLiteral("Cetak RAVO"));
-    setFixedSize(twipsToPixels(13830), twipsToPixels(8145));
-
-    QWidget *strip = headerStrip(this, QStringLiteral("Picture1(1)"), 13935, 735);
-    QLabel *title = ui::label(strip, QStringLiteral("Label6(0)"), QStringLiteral("Cetak RAVO"), 240, 240, 6495, 375);
+    QLabel *title = ui::label(strip(), QStringLiteral("Label6(0)"), QStringLiteral("Cetak RAVO"), 240, 240, 6495, 375);
     QFont font = title->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.4);
     title->setFont(font);
-    tutup_ = tutupLink(strip, 11400, 240, 1815, 255, this);
     // Placed below the strip's height: never seen.
-    ui::label(strip, QStringLiteral("Label1"), QStringLiteral("&Bagian I | Umum"), 1080, 1080, 6495, 255);
-
+    ui::label(strip(), QStringLiteral("Label1"), QStringLiteral("&Bagian I | Umum"), 1080, 1080, 6495, 255);
     viewer_ = ui::place(new ReportViewer(this), QStringLiteral("CRViewer1"), 600, 1320, 12645, 6285);
-    registerWindow(this);
-}
-
-rptRAVO::~rptRAVO()
-{
-    unregisterWindow(this);
-}
-
-void rptRAVO::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
-bool rptRAVO::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == tutup_ && isClick(event)) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool rptRAVO::load()

@@ -18,41 +18,55 @@ class ReportViewer;
 // not loaded, nothing is selected or the item holds no key.
 std::optional<std::int64_t> selectedProposalId();
 
-class rptRAVO2 : public QDialog {
+// A window of the printed proposal: a dark header strip whose "Tutup" link
+// closes the window, which Esc does not close.
+class ReportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit rptRAVO2(QWidget *parent = nullptr);
-    ~rptRAVO2() override;
-
-    void cmd_Man_Click(int index);
+    // Sizes and places in twips, as the design gives them.
+    struct Frame {
+        const char *name;
+        int width, height;
+        const char *strip;
+        int stripWidth;
+        int tutupLeft;
+    };
+    ReportDialog(const Frame &frame, QWidget *parent);
+    ~ReportDialog() override;
 
 protected:
+    QWidget *strip() const { return strip_; }
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLineEdit *txt_[2];
+    QWidget *strip_;
     QLabel *tutup_;
 };
 
-class rptRAVO : public QDialog {
+class rptRAVO2 : public ReportDialog {
+    Q_OBJECT
+public:
+    explicit rptRAVO2(QWidget *parent = nullptr);
+
+    void cmd_Man_Click(int index);
+
+private:
+    QLineEdit *txt_[2];
+};
+
+class rptRAVO : public ReportDialog {
     Q_OBJECT
 public:
     explicit rptRAVO(QWidget *parent = nullptr);
-    ~rptRAVO() override;
 
     // Fills the report with the selected proposal and shows it in the viewer.
     // False, after one message, when there is no proposal to print.
     bool load();
     ReportViewer *viewer() const { return viewer_; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     ReportViewer *viewer_;
-    QLabel *tutup_;
 };
 
 // Nothing in the program opens the digest.

@@ -67,6 +67,27 @@ protected:
     static void tutup(QWidget *window) { click(window->findChild<QLabel *>("lblTutup")); }
     static ReportViewer *viewerOf(QWidget *window) { return window->findChild<ReportViewer *>("CRViewer1"); }
 
+    // Prints from the signatory dialog with these texts, expecting one
+    // message and no report: the dialog stays with its texts, no hourglass
+    // is left, and "Tutup" then closes it.
+    void printRefused(const QString &jabatan, const QString &nama)
+    {
+        testhooks::answerMsgBoxes({vbOK});
+        testhooks::onModal("rptRAVO2", [=](QWidget *w) {
+            type(w, jabatan, nama);
+            cetak(w);
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->findChild<QLineEdit *>("txt(0)")->text(), jabatan);
+            EXPECT_EQ(w->findChild<QLineEdit *>("txt(1)")->text(), nama);
+        });
+        testhooks::onModal("rptRAVO2", [](QWidget *w) { tutup(w); });
+        showWindowModal("rptRAVO2", &list_);
+        EXPECT_EQ(modalNames(), (QStringList{"rptRAVO2", "rptRAVO2"}));
+        ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+        EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    }
+
     QStringList modalNames()
     {
         QStringList names;
@@ -92,23 +113,13 @@ TEST_P(SignatoryDialogTest, EitherTextEmptyGivesThePlainBoxAndKeepsTheDialog)
     addProposal(1, "A");
     select("1");
     const MissingCase &c = GetParam();
-    testhooks::answerMsgBoxes({vbOK});
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
-        type(w, c.jabatan, c.nama);
-        cetak(w);
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->findChild<QLineEdit *>("txt(0)")->text(), c.jabatan);
-        EXPECT_EQ(w->findChild<QLineEdit *>("txt(1)")->text(), c.nama);
-    });
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) { tutup(w); });
-    showWindowModal("rptRAVO2", &list_);
+    printRefused(c.jabatan, c.nama);
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     const auto &box = testhooks::msgBoxes()[0];
     EXPECT_EQ(box.prompt, kSignatoryMessage);
     EXPECT_EQ(box.style, 16);
     EXPECT_EQ(box.title, "RAVO");
     EXPECT_TRUE(box.plain);
-    EXPECT_EQ(modalNames(), (QStringList{"rptRAVO2", "rptRAVO2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, SignatoryDialogTest,
@@ -164,22 +175,10 @@ TEST_P(UnprintableTest, OneMessageNoViewerHourglassGoneTextsKept)
         select(GetParam().selected);
     else
         new QTreeWidgetItem(lst_, QStringList{"1"});
-    testhooks::answerMsgBoxes({vbOK});
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
-        type(w, "Menteri", "Budi");
-        cetak(w);
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->findChild<QLineEdit *>("txt(0)")->text(), "Menteri");
-        EXPECT_EQ(w->findChild<QLineEdit *>("txt(1)")->text(), "Budi");
-    });
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) { tutup(w); });
-    showWindowModal("rptRAVO2", &list_);
+    printRefused("Menteri", "Budi");
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kMissingMessage);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "RAVO");
-    EXPECT_FALSE(modalNames().contains("rptRAVO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, UnprintableTest,
@@ -192,19 +191,9 @@ TEST_F(ReportWindowTest, AFailingQueryIsShownOnceWithoutViewerOrHourglass)
     addProposal(1, "A");
     select("1");
     sql("DROP TABLE tKegiatanLain");
-    testhooks::answerMsgBoxes({vbOK});
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
-        type(w, "Menteri", "Budi");
-        cetak(w);
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_TRUE(w->isVisible());
-    });
-    testhooks::onModal("rptRAVO2", [&](QWidget *w) { tutup(w); });
-    showWindowModal("rptRAVO2", &list_);
+    printRefused("Menteri", "Budi");
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
-    EXPECT_FALSE(modalNames().contains("rptRAVO"));
 }
 
 // Opens the report of the selected proposal and runs body on its viewer.
