@@ -91,6 +91,31 @@ TEST(ReportRender, PdfHoldsTheTextsAndItsPages)
     EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files), QStringList{"laporan.pdf"});
 }
 
+TEST(ReportRender, PdfBreaksLinesWhereTheLayoutDid)
+{
+    testing::TempDir dir;
+    QStringList words;
+    for (int i = 0; i < 400; ++i)
+        words << QStringLiteral("kata%1").arg(i * 37 % 1000);
+    auto r = std::make_unique<Report>(QStringLiteral("r"), QStringLiteral("r.ttx"),
+                                      std::vector<FieldDef>{{"Teks", FieldType::Memo, 0}});
+    r->setDataSource(RowSet{1, {{words.join(QLatin1Char(' '))}}});
+    r->addSection(QStringLiteral("Section1")).elements = {Element::memo(QString(), 0)};
+    const Document doc = layout(*r);
+    QStringList laidOut;
+    for (const Item &item : doc.pages[0].items)
+        if (item.kind == Item::Text && item.text.startsWith(QStringLiteral("kata")))
+            laidOut << item.text;
+    ASSERT_GT(laidOut.size(), 10);
+    const QString path = QString::fromStdString(dir.file("baris.pdf"));
+    ASSERT_TRUE(writePdf(doc, path));
+    QStringList printed;
+    for (const QString &line : pdfText(path).split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("kata")))
+            printed << line.simplified();
+    EXPECT_EQ(printed, laidOut);
+}
+
 TEST(ReportRender, PdfIntoAFolderThatCannotBeWrittenFailsAndLeavesNoFile)
 {
     testing::TempDir dir;
