@@ -150,6 +150,30 @@ TEST(ReportLayout, LongMemoGrowsThePagesRepeatsTheHeaderAndEndsWithTheSignature)
     EXPECT_EQ(rowsPrinted, 120);
 }
 
+TEST(ReportLayout, ATableCellLongerThanAPageContinuesUnderTheRepeatedHeader)
+{
+    auto r = sample(QStringLiteral("pendek"), 0);
+    const QString cell = words(4000);
+    r->subreport(QStringLiteral("sub"))->setDataSource(RowSet{2, {{cell, QStringLiteral("5")}}});
+    const Document doc = layout(*r);
+    ASSERT_GE(doc.pageCount(), 3);
+    QStringList printed;
+    for (const Page &page : doc.pages) {
+        const Item *header = findText(page, QStringLiteral("Kolom A"));
+        bool cellHere = false;
+        for (const Item &item : page.items)
+            if (item.kind == Item::Text && item.text.startsWith(QStringLiteral("kata"))) {
+                printed << item.text;
+                cellHere = true;
+            }
+        if (cellHere) {
+            EXPECT_NE(header, nullptr);
+        }
+    }
+    // The cell's lines, each once and in order: 6000 twips less the padding.
+    EXPECT_EQ(printed, wrapText(cell, FontSpec{8, false}, 6000 - 120));
+}
+
 TEST(ReportLayout, EverythingStaysInsideTheMargins)
 {
     auto r = sample(words(3000) + QStringLiteral(" ") + QString(400, QLatin1Char('W')), 60);
