@@ -172,10 +172,14 @@ bool ToolTipWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::Wheel:
-    case QEvent::Hide:
         initialTimer_.stop();
         pop();
         waitForLeave_ = true;
+        break;
+    case QEvent::Hide:
+        initialTimer_.stop();
+        pop();
+        waitForLeave_ = false;
         break;
     default:
         break;

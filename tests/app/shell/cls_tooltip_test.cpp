@@ -284,6 +284,14 @@ TEST(ToolTipTest, RestingOnTheToolShowsTheTipForItsTime)
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&tool, &press);
     EXPECT_FALSE(w->isVisible());
+    // It comes back only after the pointer has left the tool and come back.
+    enter(&tool);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&tool, &leave);
+    enter(&tool);
+    EXPECT_TRUE(waitFor([&] { return w->isVisible(); }));
 }
 
 TEST(ToolTipTest, TheTipHidesAfterItsVisibleTimeAndOnLeaving)

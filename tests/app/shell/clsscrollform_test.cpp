@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -557,6 +558,29 @@ TEST(ScrollFormLifeTest, WindowDyingFirstLeavesTheObjectSafe)
     s.setVisible(V, true);
     EXPECT_FALSE(s.wheel(-120));
     EXPECT_EQ(log.log, QStringList{"Change(1)"});
+}
+
+TEST(ScrollFormLifeTest, AnObjectOwnedByItsWindowGoesWithIt)
+{
+    for (bool createdFirst : {true, false}) {
+        auto *window = new QWidget;
+        QPointer<clsScrollForm> s;
+        if (createdFirst) {
+            s = new clsScrollForm(window);
+            s->Create(window);
+        } else {
+            // The bars, made by an earlier object, are older children than
+            // this one and go before it.
+            clsScrollForm().Create(window);
+            auto *late = new clsScrollForm(window);
+            late->Create(window);
+            s = late;
+        }
+        s->setMax(V, 10);
+        s->setVisible(V, true);
+        delete window;
+        EXPECT_TRUE(s.isNull());
+    }
 }
 
 TEST(ScrollFormLifeTest, AFurtherCreateLetsTheFirstWindowGo)
