@@ -246,7 +246,6 @@ void ToolTipWindow::popup()
     }
     move(topLeft);
     show();
-    raise();
     if (autoPop_ > 0)
         autoPopTimer_.start(autoPop_);
 }
