@@ -46,8 +46,8 @@ frmWizard6::frmWizard6(QWidget *parent)
               1320, 9000, 360)
         ->setFont(bold);
     ui::label(body, QStringLiteral("Label4"),
-              QStringLiteral("Pastikan Anda mengekspor daftar usulan kegiatan, dengan cara"), 600, 1920, 6480, 300);
-    auto *how = ui::label(body, QStringLiteral("Label5"), QStringLiteral("Klik Menu - Ekspor Data"), 7140, 1920, 2880,
+              QStringLiteral("Pastikan Anda mengekspor daftar usulan kegiatan, dengan cara"), 600, 1920, 6000, 300);
+    auto *how = ui::label(body, QStringLiteral("Label5"), QStringLiteral("Klik Menu - Ekspor Data"), 6660, 1920, 3000,
                           300);
     QFont strong = how->font();
     strong.setBold(true);

@@ -453,6 +453,37 @@ TEST_F(WizardTest, TutupOnStepIBeforeAnySaveClosesWithoutAQuestion)
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
+TEST_F(WizardTest, LanjutIsEnabledThroughTheButtonControl)
+{
+    frmWizard2 w;
+    QWidget *lanjut = w.cmd_Man(1);
+    ASSERT_TRUE(isGlintel(lanjut));
+    // What the control says and what its window does never differ.
+    EXPECT_FALSE(buttonEnabled(lanjut));
+    EXPECT_FALSE(lanjut->isEnabled());
+    setButtonEnabled(lanjut, true);
+    EXPECT_TRUE(buttonEnabled(lanjut));
+    EXPECT_TRUE(lanjut->isEnabled());
+    setButtonEnabled(lanjut, false);
+    click(lanjut); // a disabled button takes no click: no save, no next step
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_TRUE(testhooks::modals().empty());
+}
+
+TEST_F(WizardTest, ListActionsWithoutASelectedRowDoNothing)
+{
+    frmWizard2 w;
+    openProposal(w);
+    sql("INSERT INTO tInstansiPelaksana VALUES (50000, 40000, 'Dinas', 'Office')");
+    w.agencies()->refresh();
+    w.agencies()->list()->clearSelection();
+    w.agencies()->DblClick();
+    w.agencies()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_TRUE(testhooks::modals().empty());
+    EXPECT_EQ(rows("SELECT IDInstansiPelaksana FROM tInstansiPelaksana"), std::vector<std::string>{"50000"});
+}
+
 TEST_F(WizardTest, ClosingPageSelesaiCloses)
 {
     frmWizard6 w;
