@@ -191,8 +191,7 @@ TEST(NumberSeparatorsTest, EnglishUnitedStates)
 TEST(NumberSeparatorsTest, FollowTheProcessLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
     const NumberSeparators german = numberSeparators();
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(german.group, ".");
