@@ -6,6 +6,7 @@
 #include "app/shell/windows.h"
 #include "tests/app/shell/programfixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -334,6 +335,29 @@ TEST_F(InfoTest, AWindowTheProgramLacksIsReported)
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].style, 48);
     EXPECT_TRUE(testhooks::modals().empty());
+}
+
+// The pictures' mask-coloured background lets the button show through: its
+// frame runs unbroken above the picture and its face fills the picture's
+// empty columns. Each picture is 64 pixels wide, centred: columns 20 to 83,
+// of which the first six are empty in every picture.
+TEST_F(InfoTest, PicturesLetTheButtonsFaceAndFrameShowThrough)
+{
+    frmInfo w;
+    w.show();
+    for (QWidget *button : {w.cmdTambah(), w.cmdDaftar(), w.cmdEkspor(), w.cmdReset()}) {
+        const QImage image = button->grab().toImage();
+        ASSERT_EQ(image.size(), QSize(105, 97));
+        int frame = 0, face = 0;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 8; x < 97; ++x)
+                frame += image.pixel(x, y) != image.pixel(6, y);
+        for (int y = 10; y < 50; ++y)
+            for (int x = 20; x < 26; ++x)
+                face += image.pixel(x, y) != image.pixel(12, y);
+        EXPECT_EQ(frame, 0) << button->objectName().toStdString();
+        EXPECT_EQ(face, 0) << button->objectName().toStdString();
+    }
 }
 
 } // namespace
