@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace ravo {
 
 namespace {
@@ -52,6 +54,15 @@ void fill(QComboBox *combo, const QString &query, int nameColumn, const db::Para
     for (; !rs.eof(); rs.moveNext())
         combo->addItem(columnText(rs, nameColumn), QVariant::fromValue(columnText(rs, 0).toLongLong()));
     combo->setCurrentIndex(-1);
+}
+
+// The stand-in font is wider than the design's, so a caption that fits one
+// line there may wrap here: the label then grows downwards, into the room the
+// design leaves below it, and shrinks back for a caption of one line.
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->width(), std::max(twipsToPixels(315), label->heightForWidth(label->width())));
 }
 
 } // namespace
@@ -160,12 +171,12 @@ void frmCekInstansi::chooseKind()
     txt_[3]->clear();
     const QString kind = cbo_[0]->currentText();
     if (kind == kKL) {
-        lbl_[1]->setText(kKL);
+        setCaption(lbl_[1], kKL);
         txt_[3]->setText(QStringLiteral(" "));
         fill(cbo_[1], QStringLiteral("SELECT * FROM tKL ORDER BY namaID"), 1);
     } else if (kind == kPemda) {
-        lbl_[1]->setText(QStringLiteral("Pemerintah Propinsi"));
-        lbl_[2]->setText(QStringLiteral("Kabupaten/Kota"));
+        setCaption(lbl_[1], QStringLiteral("Pemerintah Propinsi"));
+        setCaption(lbl_[2], QStringLiteral("Kabupaten/Kota"));
         opt_[0]->show();
         opt_[1]->show();
         txt_[3]->setText(QStringLiteral(" "));
@@ -173,7 +184,7 @@ void frmCekInstansi::chooseKind()
         fill(cbo_[1], QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ? ORDER BY NamaID"), 1,
              {kProvinceLeftOut});
     } else {
-        lbl_[1]->setText(kBUMN);
+        setCaption(lbl_[1], kBUMN);
         fill(cbo_[1], QStringLiteral("SELECT * FROM tBUMN ORDER BY namaID"), 1);
         txt_[3]->setText(QStringLiteral(" "));
     }
@@ -211,8 +222,8 @@ void frmCekInstansi::optPemda_Click()
         cbo_[1]->setCurrentIndex(-1);
         txt_[2]->clear();
         txt_[3]->clear();
-        lbl_[1]->setText(QStringLiteral("Propinsi"));
-        lbl_[2]->setText(QStringLiteral("Pemerintah Kab/Kota"));
+        setCaption(lbl_[1], QStringLiteral("Propinsi"));
+        setCaption(lbl_[2], QStringLiteral("Pemerintah Kab/Kota"));
     } else {
         lbl_[2]->hide();
         cbo_[2]->hide();
@@ -220,7 +231,7 @@ void frmCekInstansi::optPemda_Click()
         cbo_[2]->setCurrentIndex(-1);
         txt_[2]->clear();
         txt_[3]->setText(QStringLiteral(" "));
-        lbl_[1]->setText(QStringLiteral("Pemerintah Propinsi"));
+        setCaption(lbl_[1], QStringLiteral("Pemerintah Propinsi"));
     }
 }
 

@@ -53,6 +53,21 @@ protected:
         return rs.value(0);
     }
 
+    // The proposal list's stored query, as the list reads it.
+    using Rows = std::vector<std::vector<std::string>>;
+    static Rows listRows()
+    {
+        db::Recordset list(KoneksiData);
+        list.open("listUsulan");
+        Rows rows;
+        for (; !list.eof(); list.moveNext()) {
+            rows.emplace_back();
+            for (int i = 0; i < list.fieldCount(); ++i)
+                rows.back().push_back(list.value(i));
+        }
+        return rows;
+    }
+
     ravo::testing::TempDir dir_;
     testhooks::Session session_;
     std::string bentuk_ = "1";
@@ -76,13 +91,7 @@ TEST_F(RealDbTest, ProposalIsSavedInStepsAndReadThroughTheStoredQueries)
         rs.setValue(i, flags[i - 31]);
     rs.update();
 
-    db::Recordset list(KoneksiData);
-    list.open("SELECT * FROM listUsulan");
-    ASSERT_EQ(list.recordCount(), 1);
-    EXPECT_EQ(list.value(1), "Clean Water");
-    EXPECT_EQ(list.value(2), "1500000");
-    EXPECT_EQ(list.value(3), "250000");
-    EXPECT_EQ(list.value(4), "75000");
+    EXPECT_EQ(listRows(), (Rows{{"1", "Clean Water", "1500000", "250000", "75000"}}));
 
     db::Recordset report(KoneksiData);
     report.open("SELECT * FROM rptRAVO WHERE IDUsulan = ?", {id});
@@ -150,12 +159,7 @@ TEST_F(RealDbTest, AFileOfVersion1OpensWithItsAmounts)
     ravo::testing::runSql(path, "INSERT INTO tUsulan (JudulEN, pinjaman, hibah, danaPendamping) "
                                 "VALUES ('lama', 740616965599.19, 12.5, 0);");
     ASSERT_TRUE(BukaKoneksi());
-    db::Recordset list(KoneksiData);
-    list.open("listUsulan");
-    ASSERT_EQ(list.recordCount(), 1);
-    EXPECT_EQ(list.value(2), "740616965599.19");
-    EXPECT_EQ(list.value(3), "12.5");
-    EXPECT_EQ(list.value(4), "0");
+    EXPECT_EQ(listRows(), (Rows{{"1", "lama", "740616965599.19", "12.5", "0"}}));
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
