@@ -45,6 +45,10 @@ TEST_F(BukaKoneksiTest, UnusableFileShowsTheErrorBoxAndEndsTheProgram)
          "26\nBerkas basis data \"%1\" tidak memuat tabel tUsulan."},
         {"another program's database", [](const std::string &p) { ravo::testing::runSql(p, "CREATE TABLE x (a);"); },
          "26\nBerkas basis data \"%1\" tidak memuat tabel tUsulan."},
+        {"a newer program's database",
+         [](const std::string &p) { ravo::testing::runSql(p, ravo::testing::shellSchema() + "PRAGMA user_version = 99;"); },
+         "14\nBerkas basis data \"%1\" tidak dapat diperbarui: versi basis data 99 dibuat oleh program yang lebih "
+         "baru."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
