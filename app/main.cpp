@@ -1,3 +1,5 @@
+#include "app/details/details.h"
+#include "app/proposals/proposals.h"
 #include "app/shell/mdiutama.h"
 
 #include <QApplication>
@@ -5,6 +7,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    ravo::registerProposalWindows();
+    ravo::registerDetailWindows();
     ravo::mdiUTAMA main;
     main.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "app/shell/frmcekinstansi.h"
 
+#include "app/shell/designer.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/guard.h"
 #include "app/shell/koneksi.h"
@@ -20,6 +21,8 @@
 
 namespace ravo {
 
+using ui::place;
+
 namespace {
 
 const QString kKL = QStringLiteral("Kementerian Negara/Lembaga");
@@ -32,14 +35,6 @@ constexpr int kProvinceLeftOut = 34;
 QString columnText(const db::Recordset &rs, int column)
 {
     return QString::fromStdString(rs.value(column));
-}
-
-template <class W>
-W *place(W *widget, const QString &name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return widget;
 }
 
 // Fills a combo with the query's names, each item keeping its row's key

@@ -14,6 +14,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <mutex>
+#include <string>
 #include <utility>
 
 namespace ravo {
@@ -44,12 +46,14 @@ protected:
 
 private:
     // The character a key press types, as the classic key-press event gives
-    // it; 0 for keys that type none.
+    // it; 0 for keys the filters never see: keys that type nothing, and the
+    // control keys (Tab and Shift+Tab move the focus, Enter and Esc go to the
+    // window), Backspace excepted.
     static std::int16_t characterCode(const QKeyEvent *key)
     {
         if (key->key() == Qt::Key_Backspace)
             return 8;
-        if (key->key() == Qt::Key_Delete)
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return 0;
         const QString text = key->text();
         if (text.isEmpty())
@@ -58,7 +62,10 @@ private:
         // filters; the classic event gives such a keystroke as '?'.
         if (text.size() != 1)
             return '?';
-        return static_cast<std::int16_t>(text.at(0).unicode());
+        const char16_t code = text.at(0).unicode();
+        if (code == u'\t' || code == u'\r' || code == u'\n' || code == 27)
+            return 0;
+        return static_cast<std::int16_t>(code);
     }
 
     std::function<void(std::int16_t &)> handler_;
@@ -123,6 +130,34 @@ com::Ptr<pelvaro::_Locale> englishUnitedStates()
     return found;
 }
 
+// Walking every locale for each amount would make a list of many proposals
+// slow, so the locale found is kept for the run. It is kept per registration
+// store (tests switch stores), and a failure is not kept: the library may be
+// registered later.
+com::Ptr<pelvaro::_Locale> keptEnglishUnitedStates()
+{
+    struct Kept {
+        std::mutex mutex;
+        std::string store;
+        com::Ptr<pelvaro::_Locale> locale;
+        std::string warned; // the store whose failure was logged
+    };
+    // Never destroyed: the library's own statics may be gone at exit.
+    static Kept *const kept = new Kept;
+    const std::string store = com::RegistrationStore::path();
+    std::lock_guard lock(kept->mutex);
+    if (!kept->locale || kept->store != store) {
+        kept->locale = englishUnitedStates();
+        kept->store = store;
+        // Logged once, not for every amount of a list.
+        if (!kept->locale && kept->warned != store) {
+            kept->warned = store;
+            qWarning("FormatUSD: the locale library or its \"English (United States)\" locale is missing");
+        }
+    }
+    return kept->locale;
+}
+
 } // namespace
 
 int twipsToPixels(int twips)
@@ -180,11 +215,9 @@ std::optional<QString> usdText(const QString &amount)
     const auto scaled = db::parseCurrency(amount.toStdString(), db::numberSeparators());
     if (!scaled)
         return std::nullopt;
-    const com::Ptr<pelvaro::_Locale> locale = englishUnitedStates();
-    if (!locale) {
-        qWarning("FormatUSD: the locale library or its \"English (United States)\" locale is missing");
+    const com::Ptr<pelvaro::_Locale> locale = keptEnglishUnitedStates();
+    if (!locale)
         return std::nullopt;
-    }
     std::string text;
     if (com::failed(locale->FormatCurrency(static_cast<double>(*scaled) / 10000.0, true, true, &text)))
         return std::nullopt;

@@ -25,9 +25,10 @@ void TolakKetik(std::int16_t &keyAscii);
 void HanyaAngka(std::int16_t &keyAscii);
 
 // Calls handler with the character code of every key press of the widget that
-// produces a character (Backspace 8, Enter 13, Esc 27 included); a code set to
-// 0 discards the keystroke. Keys without a character (arrows, Delete, function
-// keys) do not reach it. The filter lives as long as the widget.
+// types a printable character, and of Backspace (8); a code set to 0 discards
+// the keystroke. Tab and Shift+Tab move the focus before any filter sees them;
+// Enter, Esc and keys without a character (arrows, Delete, function keys) do
+// not reach it either. The filter lives as long as the widget.
 void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler);
 
 // The focus colours of an input box: light yellow (and bold when asked) while
@@ -42,8 +43,8 @@ inline constexpr std::uint32_t kFocusColour = 0xC0FFFF;
 inline constexpr std::uint32_t kNormalColour = 0xFFFFFF;
 
 // The text of an amount as the en-US currency format writes it ("$2,500.00",
-// negatives in brackets), through the locale library; nothing when the
-// library cannot be created, has no "English (United States)" locale, or
+// negatives in brackets), through the locale library, whose en-US locale is
+// found once and kept for the run; nothing when the library cannot be created, has no "English (United States)" locale, or
 // the text is empty or no number under the user's regional settings.
 std::optional<QString> usdText(const QString &amount);
 

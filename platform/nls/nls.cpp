@@ -16,6 +16,7 @@
 #include <unicode/uenum.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -537,6 +538,16 @@ std::vector<Lcid> knownLcids()
     std::vector<Lcid> ids;
     for (const LocaleRow &r : detail::localeRows()) ids.push_back(r.lcid);
     return ids;
+}
+
+std::size_t utf8PrefixLength(std::string_view text, std::size_t codePoints)
+{
+    // Beyond 2 GiB only the first 2 GiB are walked; no caller comes near.
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    std::int32_t at = 0;
+    for (std::size_t n = 0; n < codePoints && at < length; ++n)
+        U8_FWD_1(text.data(), at, length);
+    return static_cast<std::size_t>(at);
 }
 
 } // namespace ravo::nls

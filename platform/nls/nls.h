@@ -117,6 +117,10 @@ NumberSettings numberSettings(Lcid lcid);
 // The process locale's number settings (see systemDefaultLcid).
 NumberSettings userNumberSettings();
 
+// The length in bytes of the first `codePoints` characters of a UTF-8 text
+// (all of it when shorter). An ill-formed sequence counts as one character.
+std::size_t utf8PrefixLength(std::string_view text, std::size_t codePoints);
+
 // Every identifier of our table, ascending (for tests and tools).
 std::vector<Lcid> knownLcids();
 

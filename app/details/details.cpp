@@ -1,0 +1,7 @@
+#include "app/details/details.h"
+
+namespace ravo {
+
+void registerDetailWindows() {}
+
+} // namespace ravo

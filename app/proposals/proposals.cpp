@@ -1,0 +1,11 @@
+#include "app/proposals/proposals.h"
+
+namespace ravo {
+
+void registerProposalWindows()
+{
+    registerListWindows();
+    registerWizardWindows();
+}
+
+} // namespace ravo

@@ -1,0 +1,7 @@
+#include "app/proposals/proposals.h"
+
+namespace ravo {
+
+void registerWizardWindows() {}
+
+} // namespace ravo
