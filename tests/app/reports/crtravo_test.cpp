@@ -202,11 +202,12 @@ TEST_F(ReportTest, SubreportsGetExactlyTheProposalsRowsInQueryOrder)
     sql("INSERT INTO tInstansiPelaksana (IDUsulan, namaID, namaEN) VALUES (2, 'Ditjen X', 'DG X'), (1, 'Lain', 'Other'),"
         " (2, 'Ditjen Y', 'DG Y')");
     sql("INSERT INTO tNilaiPembiayaan (IDUsulan, kategori, pinjaman, hibah, danapendamping, total) VALUES "
-        "(2, 'Konsultan', 100, 20, 3, 123), (1, 'Lain', 1, 1, 1, 3), (2, 'Konstruksi', 500, 0, 50, 550)");
+        "(2, 'Konsultan', 1000000, 200000, 30000, 1230000), (1, 'Lain', 10000, 10000, 10000, 30000), "
+        "(2, 'Konstruksi', 5000000, 0, 500000, 5500000)");
     sql("INSERT INTO tLokasiKegiatan (IDUsulan, instansipelaksana, propinsi, kabkota, pinjaman, hibah, danapendamping, "
-        "total) VALUES (2, 'Ditjen X', 'Bali', '-', 10, 0, 1, 11)");
+        "total) VALUES (2, 'Ditjen X', 'Bali', '-', 100000, 0, 10000, 110000)");
     sql("INSERT INTO tRencanaKeluarBiaya (IDUsulan, instansipelaksana, tahun1, tahun2, tahun3, tahun4, tahun5, total) "
-        "VALUES (2, 'Ditjen X', 1, 2, 3, 4, 5, 15)");
+        "VALUES (2, 'Ditjen X', 10000, 20000, 30000, 40000, 50000, 150000)");
     sql("INSERT INTO tDokTercantum (IDUsulan, jenis, kode) VALUES (1, 'RPJM', 'L1'), (2, 'Blue Book', 'BB-7')");
     sql("INSERT INTO tKegiatanLain (IDUsulan, judulkegiatan, instansipelaksana, sumberdana, tahun, keterangan) VALUES "
         "(2, 'Jalan', 'PU', 'ADB', '2009', 'baris satu' || char(13) || char(10) || 'baris dua')");
@@ -307,7 +308,7 @@ TEST_F(ReportTest, AmountsInDollarsYearsAndDurationsWithoutGrouping)
     addProposal(1, "A");
     sql("UPDATE tUsulan SET Durasi = 1200, ProyekTahunPertama = 2011 WHERE IDUsulan = 1");
     sql("INSERT INTO tNilaiPembiayaan (IDUsulan, kategori, pinjaman, hibah, danapendamping, total) VALUES "
-        "(1, 'Konsultan', 2500, 0, 0, 2500)");
+        "(1, 'Konsultan', 25000000, 0, 0, 25000000)");
     auto r = makeCrtRAVO();
     fillCrtRAVO(*r, 1, "Menteri", "Budi");
     const report::Document doc = report::layout(*r, reportLayoutOptions());
