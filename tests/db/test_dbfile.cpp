@@ -738,8 +738,9 @@ TEST(DatabaseUpgrade, OtherVersionsAreLeftAlone)
         }
         const auto before = contentOf(path);
         EXPECT_EQ(ravo::db::upgradeDatabase(path, &error), c.accepted) << c.what;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(error, "versi basis data " + std::to_string(c.version) + " dibuat oleh program yang lebih baru");
+        }
         EXPECT_EQ(contentOf(path), before) << c.what;
     }
     EXPECT_TRUE(ravo::db::upgradeDatabase(dir.file("tidak-ada.fap"), nullptr));
