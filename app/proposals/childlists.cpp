@@ -15,6 +15,8 @@ struct Row {
     int firstAmount; // headers from here on are right-aligned amounts; 0 for none
     bool editOnDoubleClick;
     bool refreshOnAnyButton;
+    std::vector<int> widths = {}; // of every column, in twips; empty: by kind
+    int rightAligned = -1;        // a text column shown right-aligned
 };
 
 const std::vector<Row> &rows()
@@ -37,6 +39,14 @@ const std::vector<Row> &rows()
          "tRencanaKeluarBiaya", "frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya,
          {"ID", "idUsulan", "Instansi Pelaksana", "Tahun 1", "Tahun 2", "Tahun 3", "Tahun 4", "Tahun 5", "Total"}, 3,
          false, true},
+        {ProposalList::DokTercantum, "DokTercantum", "tbDokTercantum", "tDokTercantum", "frmDokTercantum",
+         &EntryState::TambahDokTercantum, {"id", "idusulan", "Jenis Dokumen", "Kode"}, 0, true, true,
+         {0, 0, 4500, 4500}},
+        // Each header names the column of tKegiatanLain shown below it.
+        {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
+         &EntryState::TambahKegiatanLain,
+         {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
+         0, true, true, {0, 0, 2400, 2100, 1500, 1500, 1650}, 5},
     };
     return table;
 }
@@ -57,8 +67,11 @@ ChildListSpec proposalList(ProposalList which, bool editForm)
         const bool amount = row->firstAmount > 0 && i >= row->firstAmount;
         // The keys (and the agency list's last column) are hidden by width.
         const bool hidden = i < 2 || (row->firstAmount == 0 && i == count - 1);
-        const int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
-        s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, amount});
+        int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
+        if (!row->widths.empty())
+            width = row->widths[static_cast<std::size_t>(i)];
+        const bool right = amount || i == row->rightAligned;
+        s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, right});
         if (amount)
             s.amountColumns.push_back(i);
     }

@@ -5,6 +5,8 @@
 #include "app/proposals/frmwizard1.h"
 #include "app/proposals/frmwizard2.h"
 #include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
+#include "app/proposals/frmwizard5.h"
 #include "app/shell/childlist.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/glintelhost.h"
@@ -12,6 +14,7 @@
 #include "tests/app/proposals/entryfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(WizardTest, TambahUsulanWalksTheChainAndUnwinds)
+TEST_F(WizardTest, TambahUsulanWalksTheChainToSelesaiAndUnwinds)
 {
     registerInstitution("BUMN", "PT Pos Indonesia");
     testhooks::onModal(QStringLiteral("frmWizard1"), [](QWidget *w) { click(static_cast<frmWizard1 *>(w)->cmd_Man(0)); });
@@ -105,27 +108,46 @@ TEST_F(WizardTest, TambahUsulanWalksTheChainAndUnwinds)
         step->txt(10)->setText(QStringLiteral("1500000"));
         click(step->cmd_Man(1));
     });
-    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK});
+    testhooks::onModal(QStringLiteral("frmWizard4"), [](QWidget *w) {
+        auto *step = static_cast<frmWizard4 *>(w);
+        EXPECT_FALSE(buttonEnabled(step->cmd_Man(1)));
+        choose(step->cboBidangPrioritas(), 1); // "Bidang Hukum dan Aparatur", key 7
+        step->txt(27)->setProperty("text", QStringLiteral("Layak\r\nsecara teknis"));
+        click(step->cmd_Man(0));
+        EXPECT_TRUE(buttonEnabled(step->cmd_Man(1)));
+        click(step->cmd_Man(1));
+    });
+    testhooks::onModal(QStringLiteral("frmWizard5"), [](QWidget *w) {
+        auto *step = static_cast<frmWizard5 *>(w);
+        EXPECT_FALSE(step->flags().chkPemda->isEnabled());
+        EXPECT_TRUE(step->flags().chkBUMN->isEnabled());
+        step->flags().chkBUMN->setChecked(true);
+        click(step->cmd_Man(1));
+    });
+    testhooks::onModal(QStringLiteral("frmWizard6"), [](QWidget *w) { click(static_cast<frmWizard6 *>(w)->cmd_Man(2)); });
+    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK, vbOK, vbOK});
     frmInfo info;
     info.cmdTambah_Click();
 
-    const std::vector<std::pair<QString, bool>> expectedModals = {
-        {"frmWizard1", true}, {"frmWizard2", true}, {"frmWizard3", true}};
+    const std::vector<std::pair<QString, bool>> expectedModals = {{"frmWizard1", true}, {"frmWizard2", true},
+                                                                  {"frmWizard3", true}, {"frmWizard4", true},
+                                                                  {"frmWizard5", true}, {"frmWizard6", true}};
     EXPECT_EQ(modalLog(), expectedModals);
     const auto shown = boxes();
     // "Lanjut" saves once more before it goes on.
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0].prompt, "Data telah berhasil disimpan.");
     EXPECT_EQ(shown[1].prompt, "Data telah berhasil disimpan.");
-    EXPECT_EQ(shown[2].prompt, "Data telah disimpan");
-    EXPECT_EQ(shown[3].prompt, "Jendela frmWizard4 belum tersedia pada program ini.");
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(shown[i].prompt, "Data telah disimpan") << i;
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
     // Every window of the chain is gone again.
-    for (const char *name : {"frmWizard1", "frmWizard2", "frmWizard3"})
+    for (const char *name : {"frmWizard1", "frmWizard2", "frmWizard3", "frmWizard4", "frmWizard5", "frmWizard6"})
         EXPECT_EQ(findWindow(name), nullptr) << name;
-    const auto stored = rows("SELECT JudulID, pinjaman, hibah FROM tUsulan");
+    const auto stored = rows("SELECT JudulID, pinjaman, hibah, PrioritasBidang, latarBelakangID, kelayakanTeknis, "
+                             "KAK, DSKK, SuratPemda, SuratBUMN FROM tUsulan");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0], "Pembangunan Jalan|1500000|0");
+    EXPECT_EQ(stored[0], "Pembangunan Jalan|1500000|0|7|-\r\n|Layak\r\nsecara teknis|False|False|False|True");
 }
 
 TEST_F(WizardTest, KeluarOnTheIntroductionTouchesNothing)
@@ -340,12 +362,13 @@ TEST_F(WizardTest, StepIILanjutWithAnEmptyTotalStillGoesOn)
     openProposal(w2);
     frmWizard3 w;
     w.txt(12)->clear();
-    testhooks::answerMsgBoxes({vbOK, vbOK});
+    testhooks::onModal(QStringLiteral("frmWizard4"), [](QWidget *next) { static_cast<WizardWindow *>(next)->unload(); });
+    testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(1));
     const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].prompt, "Data harus diisi dengan lengkap.");
-    EXPECT_EQ(shown[1].prompt, "Jendela frmWizard4 belum tersedia pada program ini.");
+    EXPECT_EQ(modalLog(), (std::vector<std::pair<QString, bool>>{{"frmWizard4", true}}));
     EXPECT_EQ(w.result(), QDialog::Accepted); // unloaded
 }
 
