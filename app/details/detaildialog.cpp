@@ -94,6 +94,8 @@ void DetailDialog::load()
         }
         rs_->addNew();
         txt(1)->setText(QString::number(*id));
+        if (member_.afterLoad)
+            member_.afterLoad(*this);
         loaded_ = true;
         return;
     }
@@ -110,6 +112,8 @@ void DetailDialog::load()
     }
     for (int i = 0; i <= member_.lastColumn; ++i)
         txt(i)->setText(QString::fromStdString(rs_->value(i)));
+    if (member_.afterLoad)
+        member_.afterLoad(*this);
     loaded_ = true;
 }
 

@@ -1,6 +1,9 @@
 #include "app/details/details.h"
 
 #include "app/details/frminstansipelaksana.h"
+#include "app/details/frmlokasikegiatan.h"
+#include "app/details/frmnilaipembiayaan.h"
+#include "app/details/frmrencanakeluarbiaya.h"
 #include "app/shell/windows.h"
 
 namespace ravo {
@@ -9,6 +12,12 @@ void registerDetailWindows()
 {
     registerWindowFactory(QStringLiteral("frmInstansiPelaksana"),
                           [](QWidget *opener) { return new frmInstansiPelaksana(opener); });
+    registerWindowFactory(QStringLiteral("frmLokasiKegiatan"),
+                          [](QWidget *opener) { return new frmLokasiKegiatan(opener); });
+    registerWindowFactory(QStringLiteral("frmNilaiPembiayaan"),
+                          [](QWidget *opener) { return new frmNilaiPembiayaan(opener); });
+    registerWindowFactory(QStringLiteral("frmRencanaKeluarBiaya"),
+                          [](QWidget *opener) { return new frmRencanaKeluarBiaya(opener); });
 }
 
 } // namespace ravo

@@ -9,7 +9,7 @@
 #include "app/shell/frminfo.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/toolbar.h"
-#include "tests/app/proposals/entryfixture.h"
+#include "tests/app/proposals/wizardfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,72 +20,6 @@
 
 namespace ravo::testing {
 namespace {
-
-std::vector<std::pair<QString, bool>> modalLog()
-{
-    std::vector<std::pair<QString, bool>> out;
-    for (const auto &m : testhooks::modals())
-        out.emplace_back(m.objectName, m.driven);
-    return out;
-}
-
-struct Box {
-    QString prompt;
-    int style;
-    QString title;
-};
-
-std::vector<Box> boxes()
-{
-    std::vector<Box> out;
-    for (const auto &m : testhooks::msgBoxes())
-        out.push_back({m.prompt, m.style, m.title});
-    return out;
-}
-
-void type(QWidget *box, const QString &text)
-{
-    for (QChar c : text) {
-        const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
-
-void choose(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-class WizardTest : public EntryTest {
-protected:
-    // Step I filled in completely, as the user would.
-    static void fillStepI(frmWizard2 &w)
-    {
-        w.txt(1)->setText(QStringLiteral("Pembangunan Jalan"));
-        w.txt(2)->setText(QStringLiteral("Road Building"));
-        choose(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
-        choose(w.cboJenis(), 0);          // "Hibah"
-        w.txt(8)->setText(QStringLiteral("24"));
-        w.txt(9)->setText(QStringLiteral("2011"));
-    }
-
-    std::string proposal(const std::string &id)
-    {
-        const auto r = rows("SELECT * FROM tUsulan WHERE IDUsulan = " + id);
-        return r.empty() ? std::string() : r.front();
-    }
-
-    // A proposal row of step I's, with key 40000, open in step I.
-    void openProposal(frmWizard2 &w)
-    {
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
-        w.txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
-    }
-};
 
 TEST_F(WizardTest, TambahUsulanWalksTheChainAndUnwinds)
 {
@@ -358,9 +292,14 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     sql("INSERT INTO tLokasiKegiatan VALUES (50002, 40000, 'Dinas B', 'Bali', 'Kota Denpasar', 1000, 2000, 3000, 6000)");
     sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 1, 1, 1, 3)");
     frmWizard3 w;
-    // tbTambah: the dialog is not built yet; the list is refreshed all the same.
-    testhooks::answerMsgBoxes({vbOK});
+    // tbTambah, the dialog closed through "Tutup": the list is refreshed all the same.
+    bool flagWhileOpen = false;
+    testhooks::onModal(QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
+        flagWhileOpen = entryState().TambahLokasiKegiatan;
+        click(d->findChild<QLabel *>(QStringLiteral("lblTutup")));
+    });
     w.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    EXPECT_TRUE(flagWhileOpen);
     EXPECT_FALSE(entryState().TambahLokasiKegiatan);
     QTreeWidget *list = w.lokasiKegiatan()->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -400,10 +339,10 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     EXPECT_FALSE(list->isEnabled());
     EXPECT_FALSE(w.lokasiKegiatan()->toolbar()->buttonEnabled(kHapusButton));
     const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[1].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
-    EXPECT_EQ(shown[1].style, 36);
-    EXPECT_EQ(shown[3].prompt, "Data telah berhasil dihapus.");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
+    EXPECT_EQ(shown[0].style, 36);
+    EXPECT_EQ(shown[2].prompt, "Data telah berhasil dihapus.");
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
