@@ -291,13 +291,18 @@ void frm_List_Usulan::totals()
 {
     const int count = lst_->topLevelItemCount();
     lbl_[1]->setText(QString::number(count));
+    // Read once for the totals and the cells.
+    amounts_.assign(static_cast<std::size_t>(count), {});
     // Exact sums, wide enough that no number of proposals overflows them; a
     // missing amount counts as none.
     i128 sums[3] = {0, 0, 0};
     for (int row = 0; row < count; ++row) {
         const QTreeWidgetItem *item = lst_->topLevelItem(row);
-        for (int i = 0; i < 3; ++i)
-            sums[i] += storedAmount(item->text(kAmountColumns[i])).value_or(0);
+        auto &amounts = amounts_[static_cast<std::size_t>(row)];
+        for (int i = 0; i < 3; ++i) {
+            amounts[static_cast<std::size_t>(i)] = storedAmount(item->text(kAmountColumns[i]));
+            sums[i] += amounts[static_cast<std::size_t>(i)].value_or(0);
+        }
     }
     const QString decimal = decimalSeparator();
     for (int i = 0; i < 3; ++i) {
@@ -314,18 +319,24 @@ void frm_List_Usulan::formatAmounts()
     QTreeWidgetItem *current = lst_->currentItem();
     QList<QTreeWidgetItem *> items = lst_->invisibleRootItem()->takeChildren();
     const QString decimal = decimalSeparator();
-    for (QTreeWidgetItem *item : items) {
-        for (int column : kAmountColumns) {
+    const QString none = QStringLiteral("-");
+    for (qsizetype row = 0; row < items.size() && row < static_cast<qsizetype>(amounts_.size()); ++row) {
+        QTreeWidgetItem *item = items[row];
+        for (int i = 0; i < 3; ++i) {
+            const int column = kAmountColumns[i];
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-            const std::optional<std::int64_t> amount = storedAmount(item->text(column));
+            const std::optional<std::int64_t> amount = amounts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
             // A proposal whose amounts were never saved shows them as none.
             if (!amount || *amount == 0) {
-                item->setText(column, QStringLiteral("-"));
+                item->setText(column, none);
                 continue;
             }
-            txtFormatCurr_->setText(regionalAmountText(*amount, decimal));
-            FormatUSD(txtFormatCurr_);
-            item->setText(column, txtFormatCurr_->text());
+            // Formatted as FormatUSD formats txtFormatCurr, without passing
+            // through the box: each change of a box's text costs more than
+            // the formatting itself. Where FormatUSD would fail the amount
+            // stays as the box would have held it.
+            const std::optional<QString> usd = usdText(*amount);
+            item->setText(column, usd ? *usd : regionalAmountText(*amount, decimal));
         }
     }
     lst_->addTopLevelItems(items);
