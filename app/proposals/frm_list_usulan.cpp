@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -89,6 +90,20 @@ QFrame *shape(QWidget *parent, const QString &name, int left, int top, int width
     return frame;
 }
 
+// Right-aligns an amount column for every row at once: an alignment stored in
+// each of thousands of items costs more than formatting their amounts.
+class AmountColumn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
 void fillBackground(QWidget *w, std::uint32_t bgr)
 {
     QPalette palette = w->palette();
@@ -123,7 +138,7 @@ frm_List_Usulan::frm_List_Usulan(QWidget *parent) : QDialog(parent)
         return; // the program ends here
     // The main window's 16 x 16 pictures go with the list, but its items
     // carry no picture, so nothing of them shows.
-    refresh();
+    guarded([this] { refresh(); });
 }
 
 frm_List_Usulan::~frm_List_Usulan()
@@ -176,9 +191,11 @@ void frm_List_Usulan::build()
     header->setStretchLastSection(false);
     header->resizeSection(0, 0);
     header->resizeSection(1, twipsToPixels(5000));
+    auto *amountColumn = new AmountColumn(lst_);
     for (int column : kAmountColumns) {
         header->resizeSection(column, twipsToPixels(2000));
         lst_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        lst_->setItemDelegateForColumn(column, amountColumn);
     }
 
     shape(this, QStringLiteral("shpInfo"), 120, 5760, 11520, 2520);
@@ -324,7 +341,6 @@ void frm_List_Usulan::formatAmounts()
         QTreeWidgetItem *item = items[row];
         for (int i = 0; i < 3; ++i) {
             const int column = kAmountColumns[i];
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
             const std::optional<std::int64_t> amount = amounts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
             // A proposal whose amounts were never saved shows them as none.
             if (!amount || *amount == 0) {
