@@ -1,7 +1,10 @@
 #include "locale/core.h"
 
+#include "platform/nls/pictures.h"
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,14 +39,7 @@ void raise(RuntimeError error)
 
 std::string cutToLength(std::string text, std::size_t limit)
 {
-    std::size_t points = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (points++ == limit) {
-            text.resize(i);
-            break;
-        }
-    }
+    text.resize(nls::utf8PrefixLength(text, limit));
     return text;
 }
 
@@ -225,11 +221,7 @@ std::int32_t windowYear(std::int32_t year)
 bool isValidDate(const DateParts &d)
 {
     if (d.Day < 1 || d.Day > 31 || d.Month < 1 || d.Month > 12) return false;
-    std::int32_t year = windowYear(d.Year);
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    int days = d.Month == 2 && leap ? 29 : kDays[d.Month - 1];
-    return d.Day <= days;
+    return d.Day <= nls::detail::daysInMonth(windowYear(d.Year), d.Month);
 }
 
 std::vector<std::int16_t> numbersIn(std::string_view text)
@@ -250,22 +242,14 @@ std::vector<std::int16_t> numbersIn(std::string_view text)
 }
 
 namespace {
-// Days from 1 January 1970 (proleptic Gregorian).
-long daysFromCivil(long y, long m, long d)
-{
-    y -= m <= 2;
-    long era = (y >= 0 ? y : y - 399) / 400;
-    long yoe = y - era * 400;
-    long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-const long kAutomationEpoch = daysFromCivil(1899, 12, 30);
+constexpr std::chrono::sys_days kAutomationEpoch{std::chrono::year{1899} / 12 / 30};
 } // namespace
 
 double automationDate(int year, int month, int day)
 {
-    return static_cast<double>(daysFromCivil(year, month, day) - kAutomationEpoch);
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / static_cast<unsigned>(month) / static_cast<unsigned>(day)};
+    return static_cast<double>((date - kAutomationEpoch).count());
 }
 
 bool splitAutomationDate(double value, nls::SystemTime &out)
@@ -273,16 +257,11 @@ bool splitAutomationDate(double value, nls::SystemTime &out)
     if (!std::isfinite(value) || std::fabs(value) > 11000000.0) return false;
     double dayPart = std::trunc(value);
     long seconds = std::lround(std::fabs(value - dayPart) * 86400.0) % 86400;
-    long z = static_cast<long>(dayPart) + kAutomationEpoch + 719468;
-    long era = (z >= 0 ? z : z - 146096) / 146097;
-    long doe = z - era * 146097;
-    long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    long mp = (5 * doy + 2) / 153;
+    const std::chrono::year_month_day date{kAutomationEpoch + std::chrono::days{static_cast<long>(dayPart)}};
     out = {};
-    out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    out.year = static_cast<int>(yoe + era * 400 + (out.month <= 2));
+    out.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    out.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    out.year = static_cast<int>(date.year());
     out.hour = static_cast<int>(seconds / 3600);
     out.minute = static_cast<int>(seconds / 60 % 60);
     out.second = static_cast<int>(seconds % 60);

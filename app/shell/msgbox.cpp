@@ -3,6 +3,7 @@
 #include "app/shell/testhooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -102,7 +103,9 @@ std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian)
 
 std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian)
 {
-    auto box = std::make_unique<QMessageBox>();
+    // Owned by the window that asks, so the box opens over it and not in the
+    // middle of the screen.
+    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     QString text = prompt;

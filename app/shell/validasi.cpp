@@ -47,12 +47,14 @@ protected:
 
 private:
     // The character a key press types, as the classic key-press event gives
-    // it; 0 for keys that type none.
+    // it; 0 for keys the filters never see: keys that type nothing, and the
+    // control keys (Tab and Shift+Tab move the focus, Enter and Esc go to the
+    // window), Backspace excepted.
     static std::int16_t characterCode(const QKeyEvent *key)
     {
         if (key->key() == Qt::Key_Backspace)
             return 8;
-        if (key->key() == Qt::Key_Delete)
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return 0;
         const QString text = key->text();
         if (text.isEmpty())
@@ -61,7 +63,10 @@ private:
         // filters; the classic event gives such a keystroke as '?'.
         if (text.size() != 1)
             return '?';
-        return static_cast<std::int16_t>(text.at(0).unicode());
+        const char16_t code = text.at(0).unicode();
+        if (code == u'\t' || code == u'\r' || code == u'\n' || code == 27)
+            return 0;
+        return static_cast<std::int16_t>(code);
     }
 
     std::function<void(std::int16_t &)> handler_;

@@ -25,9 +25,10 @@ void TolakKetik(std::int16_t &keyAscii);
 void HanyaAngka(std::int16_t &keyAscii);
 
 // Calls handler with the character code of every key press of the widget that
-// produces a character (Backspace 8, Enter 13, Esc 27 included); a code set to
-// 0 discards the keystroke. Keys without a character (arrows, Delete, function
-// keys) do not reach it. The filter lives as long as the widget.
+// types a printable character, and of Backspace (8); a code set to 0 discards
+// the keystroke. Tab and Shift+Tab move the focus before any filter sees them;
+// Enter, Esc and keys without a character (arrows, Delete, function keys) do
+// not reach it either. The filter lives as long as the widget.
 void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler);
 
 // The focus colours of an input box: light yellow (and bold when asked) while

@@ -1,4 +1,5 @@
 #include "button/stream/property_bag.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +8,6 @@
 namespace glintel {
 
 namespace {
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // The numeric kinds convert into each other as the host converts on reading:
 // a boolean is -1 or 0, a number is True when not zero.
@@ -52,9 +48,7 @@ void Font::setPoints(double pt)
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    return ravo::ascii::equalIgnoringCase(a, b);
 }
 
 const Value *PropertyBag::find(std::string_view name) const

@@ -1,6 +1,7 @@
 #include "button/stream/settings_stream.h"
 
 #include "button/stream/text_codec.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 #include <bit>
@@ -43,17 +44,9 @@ std::int32_t mulDivRound(std::int32_t v, std::int64_t mul, std::int64_t div)
     return static_cast<std::int32_t>(q);
 }
 
-std::string asciiLower(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 std::u16string lowerName(std::string_view name)
 {
-    return utf8ToUtf16(asciiLower(std::string(name)));
+    return utf8ToUtf16(ravo::ascii::lower(name));
 }
 
 class Writer {
@@ -383,7 +376,7 @@ PropertyBag readSettingsBlock(std::span<const std::uint8_t> block)
         if (auto name = body.text(nameLength)) {
             std::string key = utf16ToUtf8(*name);
             auto value = readValue(body, type);
-            if (value && suitsKey(key, *value) && seen.insert(asciiLower(key)).second)
+            if (value && suitsKey(key, *value) && seen.insert(ravo::ascii::lower(key)).second)
                 bag.records_.push_back(Record{std::move(key), std::move(*value)});
         }
         if (last)

@@ -1,4 +1,5 @@
 #include "platform/com/com.h"
+#include "platform/ascii.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -160,16 +161,6 @@ private:
     int fd_;
 };
 
-bool sameProgId(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 void RegistrationStore::setPath(std::string path)
@@ -197,7 +188,7 @@ std::optional<Registration> RegistrationStore::findProgId(std::string_view progI
     if (progId.empty())
         return std::nullopt;
     for (auto &r : readStore(path()))
-        if (sameProgId(r.progId, progId))
+        if (ravo::ascii::equalIgnoringCase(r.progId, progId))
             return r;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "platform/db/convert.h"
+#include "platform/ascii.h"
 #include "platform/nls/nls.h"
 
 #include <sqlite3.h>
@@ -15,14 +16,6 @@ namespace {
 
 constexpr std::int64_t kScale = 10000; // currency keeps four decimals
 __extension__ typedef unsigned __int128 u128;
-
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view trim(std::string_view s)
 {
@@ -96,7 +89,7 @@ std::string quoted(std::string_view text)
 
 ColumnType columnTypeFromDecl(std::string_view decl)
 {
-    std::string d = upper(trim(decl));
+    std::string d = ascii::upper(trim(decl));
     if (d == "LONGTEXT")
         return {ColumnKind::LongText, 0};
     if (d == "CURRENCY")
@@ -218,7 +211,7 @@ Value valueFromText(const ColumnType &type, const std::string &text, const std::
         return v;
     }
     case ColumnKind::YesNo: {
-        const std::string s = upper(trim(text));
+        const std::string s = ascii::upper(trim(text));
         if (s == "TRUE" || s == "1" || s == "-1")
             return std::int64_t{1};
         if (s == "FALSE" || s == "0")

@@ -1,5 +1,6 @@
 #include "platform/db/convert.h"
 #include "platform/db/internal.h"
+#include "platform/ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,13 +15,6 @@ bool isIdentifier(const std::string &s)
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
         return false;
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-}
-
-bool sameName(const std::string &a, const std::string &b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 bool equalsKey(const Value &v, std::int64_t key)
@@ -259,7 +253,7 @@ void Recordset::open(const std::string &source, const Params &params, CursorType
         std::vector<std::pair<std::string, std::string>> keys;
         while (info.step())
             keys.emplace_back(std::get<std::string>(info.column(0)), std::get<std::string>(info.column(1)));
-        if (keys.size() == 1 && sameName(keys[0].second, "INTEGER"))
+        if (keys.size() == 1 && ascii::equalIgnoringCase(keys[0].second, "INTEGER"))
             d_->autoKey = fieldIndex(keys[0].first);
     }
     d_->updatable = isTable && lock != LockType::Default && lock != LockType::ReadOnly;
@@ -300,7 +294,7 @@ std::string Recordset::fieldName(int column) const
 int Recordset::fieldIndex(const std::string &name) const
 {
     for (std::size_t i = 0; i < d_->names.size(); ++i)
-        if (sameName(d_->names[i], name))
+        if (ascii::equalIgnoringCase(d_->names[i], name))
             return static_cast<int>(i);
     return -1;
 }

@@ -1,5 +1,6 @@
 #include "platform/nls/pictures.h"
 
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 
@@ -42,24 +43,25 @@ bool showsDayNumber(std::string_view picture)
 
 std::string firstCodePoint(std::string_view text)
 {
-    if (text.empty()) return {};
-    auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::string(text.substr(0, len));
+    return std::string(text.substr(0, utf8PrefixLength(text, 1)));
 }
 
 int daysInMonth(int year, int month)
 {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+    using namespace std::chrono;
+    // The calendar repeats every 400 years, so any year maps into the range
+    // the calendar types hold.
+    const int same = 2000 + ((year % 400) + 400) % 400;
+    const year_month_day_last last{std::chrono::year{same}, month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 int dayOfWeek(int year, int month, int day)
 {
-    static constexpr int kOffset[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3) year -= 1;
-    return (year + year / 4 - year / 100 + year / 400 + kOffset[month - 1] + day) % 7;
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    return static_cast<int>(weekday{sys_days{date}}.c_encoding());
 }
 
 std::string renderPicture(std::string_view picture, PictureKind kind, const SystemTime &t,

@@ -2,6 +2,7 @@
 
 #include "block_walk.h"
 #include "sample_bags.h"
+#include "platform/ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,7 @@ std::vector<std::string> lowerButtonKeysWithout(std::initializer_list<std::strin
     for (const SettingKey &k : kButtonSettingKeys) {
         if (std::find(left.begin(), left.end(), k.name) != left.end())
             continue;
-        std::string n(k.name);
-        for (char &c : n)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        names.push_back(n);
+        names.push_back(ravo::ascii::lower(k.name));
     }
     return names;
 }
