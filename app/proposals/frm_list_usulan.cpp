@@ -3,6 +3,7 @@
 #include "app/shell/designer.h"
 #include "app/shell/entrystate.h"
 #include "app/shell/guard.h"
+#include "app/shell/headerband.h"
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
@@ -36,7 +37,7 @@ __extension__ typedef __int128 i128;
 __extension__ typedef unsigned __int128 u128;
 
 constexpr int kWidth = 11760;
-constexpr int kHeight = 8520;
+constexpr int kHeight = 8295;
 
 // The columns of the list: the hidden key, the English title, three amounts.
 constexpr int kAmountColumns[] = {2, 3, 4};
@@ -148,16 +149,11 @@ frm_List_Usulan::~frm_List_Usulan()
 
 void frm_List_Usulan::build()
 {
-    auto *picture1 = place(new QWidget(this), QStringLiteral("Picture1"), 0, 0, kWidth, 840);
-    fillBackground(picture1, 0xFFFFFF);
-    auto *title = ui::label(picture1, QStringLiteral("Label1(8)"), QStringLiteral("Daftar Usulan Kegiatan"), 240, 210,
-                            7000, 420);
-    QFont heading = title->font();
-    heading.setPointSize(12);
-    heading.setBold(true);
-    title->setFont(heading);
+    ui::headerBand(this, QStringLiteral("Picture1"), QStringLiteral("Label1(8)"), QStringLiteral("Daftar Usulan Kegiatan"),
+                   kWidth, {});
 
-    auto *picture2 = place(new QWidget(this), QStringLiteral("Picture2"), 0, 840, kWidth, 600);
+    constexpr int kToolbarTop = ui::kHeaderBandTwips;
+    auto *picture2 = place(new QWidget(this), QStringLiteral("Picture2"), 0, kToolbarTop, kWidth, 600);
     tbHardware_ = place(new Toolbar(picture2), QStringLiteral("tbHardware"), 0, 0, kWidth, 600);
     tbHardware_->addButton(QStringLiteral("tbTambah"), QStringLiteral("&Tambah"), QStringLiteral("Tambah Data"));
     tbHardware_->addSeparatorButton();
@@ -172,8 +168,8 @@ void frm_List_Usulan::build()
     connect(tbHardware_, &Toolbar::ButtonClick, this,
             [this](const QString &key, int) { guarded([&] { tbHardware_ButtonClick(key); }); });
 
-    shape(this, QStringLiteral("Shape1(0)"), 120, 1560, 11520, 4080);
-    lst_ = place(new QTreeWidget(this), QStringLiteral("lst_Usulan"), 135, 1575, 11490, 4050);
+    shape(this, QStringLiteral("Shape1(0)"), 120, kToolbarTop + 720, 11520, 4080);
+    lst_ = place(new QTreeWidget(this), QStringLiteral("lst_Usulan"), 135, kToolbarTop + 735, 11490, 4050);
     lst_->setFrameShape(QFrame::NoFrame);
     lst_->setColumnCount(5);
     lst_->setHeaderLabels({QStringLiteral("ID_Daftar_Usulan"), QStringLiteral("Judul (Dalam Bahasa Inggris)"),
@@ -198,8 +194,8 @@ void frm_List_Usulan::build()
         lst_->setItemDelegateForColumn(column, amountColumn);
     }
 
-    shape(this, QStringLiteral("shpInfo"), 120, 5760, 11520, 2520);
-    auto *info = place(new QWidget(this), QStringLiteral("pctInfo"), 135, 5775, 11490, 2490);
+    shape(this, QStringLiteral("shpInfo"), 120, kToolbarTop + 4920, 11520, 2520);
+    auto *info = place(new QWidget(this), QStringLiteral("pctInfo"), 135, kToolbarTop + 4935, 11490, 2490);
     fillBackground(info, kStripe2);
     auto *image2 = place(new QLabel(info), QStringLiteral("Image2"), 120, 120, 240, 240);
     image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));

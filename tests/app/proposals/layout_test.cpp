@@ -2,6 +2,7 @@
 // tab order follows the design's.
 
 #include "app/details/frminstansipelaksana.h"
+#include "app/proposals/frm_list_usulan.h"
 #include "app/proposals/frmwizard1.h"
 #include "app/proposals/frmwizard2.h"
 #include "app/proposals/frmwizard3.h"
@@ -49,6 +50,7 @@ TEST_F(LayoutTest, NoCaptionOfTheEntryWindowsIsCutOff)
     windows.push_back(std::make_unique<frmWizard1>());
     windows.push_back(std::make_unique<frmWizard3>());
     windows.push_back(std::make_unique<frmWizard6>());
+    windows.push_back(std::make_unique<frm_List_Usulan>());
     {
         FlagScope adding(entryState().TambahInstansiPelaksana);
         windows.push_back(std::make_unique<frmInstansiPelaksana>());
