@@ -14,7 +14,6 @@
 #include "platform/db/db.h"
 #include "platform/gdi/color.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,7 +23,6 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <string>
 
 namespace ravo {
