@@ -5,6 +5,7 @@
 #include "app/details/frmlokasikegiatan.h"
 #include "app/details/frmnilaipembiayaan.h"
 #include "app/details/frmrencanakeluarbiaya.h"
+#include "app/proposals/frm_list_usulan.h"
 #include "app/proposals/frmwizard1.h"
 #include "app/proposals/frmwizard2.h"
 #include "app/proposals/frmwizard3.h"
@@ -54,6 +55,7 @@ TEST_F(LayoutTest, NoCaptionOfTheEntryWindowsIsCutOff)
     windows.push_back(std::make_unique<frmWizard1>());
     windows.push_back(std::make_unique<frmWizard3>());
     windows.push_back(std::make_unique<frmWizard6>());
+    windows.push_back(std::make_unique<frm_List_Usulan>());
     {
         FlagScope adding(entryState().TambahInstansiPelaksana);
         windows.push_back(std::make_unique<frmInstansiPelaksana>());
