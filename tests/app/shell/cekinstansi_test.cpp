@@ -5,11 +5,14 @@
 #include "app/shell/validasi.h"
 #include "tests/app/shell/programfixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace ravo;
 
@@ -231,6 +234,58 @@ TEST_F(CekInstansiTest, AFailedSaveIsReportedAndTheWindowStays)
     EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
     EXPECT_FALSE(w.saved());
+}
+
+// Tab and Shift+Tab walk the window as the user does, through the pick-only
+// combo boxes whose filter swallows typing.
+TEST_F(CekInstansiTest, TabAndShiftTabWalkTheWindow)
+{
+    frmCekInstansi w;
+    choose(w.cboInstansi(0), "PEMDA");
+    w.optPemda(1)->setChecked(true);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cboInstansi(0)->setFocus(Qt::OtherFocusReason);
+    const QStringList order = {"cboInstansi(0)", "cboInstansi(1)", "cboInstansi(2)", "optPemda(1)", "cmd_Man(0)"};
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    QStringList forward{focused()};
+    for (qsizetype i = 1; i < order.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward, order + QStringList{"cboInstansi(0)"});
+    QStringList backward{focused()};
+    for (qsizetype i = 1; i < order.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward << focused();
+    }
+    EXPECT_EQ(backward, (QStringList{"cboInstansi(0)", "cmd_Man(0)", "optPemda(1)", "cboInstansi(2)",
+                                     "cboInstansi(1)", "cboInstansi(0)"}));
+    // Typing still leaves the choice alone.
+    const int chosen = w.cboInstansi(0)->currentIndex();
+    QTest::keyClick(w.cboInstansi(0), Qt::Key_B);
+    QTest::keyClick(w.cboInstansi(0), Qt::Key_Backspace);
+    EXPECT_EQ(w.cboInstansi(0)->currentIndex(), chosen);
+}
+
+// Aceh's 23 districts open as a list of twelve rows with a scroll bar, not as
+// one as tall as the screen.
+TEST_F(CekInstansiTest, ALongListOpensTwelveRowsHigh)
+{
+    frmCekInstansi w;
+    choose(w.cboInstansi(0), "PEMDA");
+    w.optPemda(1)->setChecked(true);
+    choose(w.cboInstansi(1), "Aceh");
+    QComboBox *districts = w.cboInstansi(2);
+    ASSERT_EQ(districts->count(), 23);
+    w.show();
+    districts->showPopup();
+    QAbstractItemView *list = districts->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->viewport()->height() / list->sizeHintForRow(0), 12);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    districts->hidePopup();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,26 @@ TEST(MsgBoxTest, AnswerThatIsNoButtonAndLeftoverAnswersAreReported)
     testhooks::answerMsgBoxes({6, 1});
     XMsgBox("Selesai.", 64, "RAVO");
     EXPECT_EQ(testhooks::problems().size(), 2) << testhooks::problems().join("; ").toStdString();
+}
+
+// A box opens over the window that asks, as that window's own.
+TEST(MsgBoxTest, TheActiveWindowOwnsTheBox)
+{
+    ASSERT_FALSE(testhooks::active());
+    QWidget window;
+    window.setGeometry(300, 200, 400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(XMsgBox("Tekan", 0, "RAVO"), vbOK);
+    EXPECT_EQ(owner, &window);
 }
 
 } // namespace
