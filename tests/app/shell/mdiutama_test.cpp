@@ -54,12 +54,14 @@ TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
 {
     mdiUTAMA w;
     w.move(40, 0);
+    // Offscreen a window's frame is 2 px wide: its outer size is 1024 x 768.
+    w.resize(1020, 764);
     w.show();
     QPoint placed;
-    QPoint expected;
+    QSize outer;
     testhooks::onModal("frmCekInstansi", [&](QWidget *window) {
         placed = window->pos();
-        expected = registrationPosition(w.frameGeometry().size());
+        outer = w.frameGeometry().size();
         auto &form = *static_cast<frmCekInstansi *>(window);
         chooseIn(form.cboInstansi(0), "BUMN");
         chooseIn(form.cboInstansi(1), "PT Pos Indonesia (Persero)");
@@ -73,7 +75,9 @@ TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
     EXPECT_EQ(testhooks::modals()[0].objectName, "frmCekInstansi");
     EXPECT_EQ(testhooks::modals()[1].objectName, "frmInfo");
     EXPECT_GE(elapsed, 900);
-    EXPECT_EQ(placed, expected);
+    ASSERT_EQ(outer, QSize(1024, 768));
+    // 1024 px = 15360 twips, / 6.9 = 2226 twips = 148 px; 768 px = 11520 twips, / 6 = 1920 twips = 128 px.
+    EXPECT_EQ(placed, QPoint(148, 128));
     EXPECT_FALSE(w.Timer1()->isActive());
     EXPECT_EQ(rows("SELECT TipeInstansi FROM zCekInstansi"), std::vector<std::string>{"BUMN"});
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
