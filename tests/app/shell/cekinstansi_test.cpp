@@ -188,7 +188,7 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     choose(w.cboInstansi(1), "Papua Barat");
     EXPECT_EQ(w.txt(2)->text(), "Papua Barat");
     EXPECT_EQ(w.lblIDInstansi()->text(), "33");
-    EXPECT_EQ(items(w.cboInstansi(2)).size(), static_cast<qsizetype>(rows("SELECT * FROM tKabKota WHERE IDPropinsi = 33").size()));
+    EXPECT_EQ(items(w.cboInstansi(2)).size(), 13); // Papua Barat's districts and city
 
     choose(w.cboInstansi(0), "Kementerian Negara/Lembaga");
     EXPECT_FALSE(w.optPemda(0)->isVisible());
@@ -196,7 +196,20 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     EXPECT_EQ(w.lblInstansi(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(2)->text(), "");
-    EXPECT_EQ(items(w.cboInstansi(1)).size(), static_cast<qsizetype>(rows("SELECT * FROM tKL").size()));
+    // The 87 ministries and agencies, by name: upper-case letters before
+    // lower-case ones, as the database compares.
+    const QStringList ministries = items(w.cboInstansi(1));
+    ASSERT_EQ(ministries.size(), 87);
+    EXPECT_EQ(ministries.mid(0, 3), QStringList({"Arsip Nasional Republik Indonesia", "Badan Informasi Geospasial",
+                                                 "Badan Intelijen Negara"}));
+    EXPECT_EQ(ministries.back(), "Sekretariat Kabinet");
+
+    choose(w.cboInstansi(0), "BUMN");
+    const QStringList enterprises = items(w.cboInstansi(1));
+    ASSERT_EQ(enterprises.size(), 148);
+    EXPECT_EQ(enterprises.mid(0, 3), QStringList({"PT ASDP Indonesia Ferry (Persero)", "PT Adhi Karya (Persero) Tbk",
+                                                  "PT Amarta Karya (Persero)"}));
+    EXPECT_EQ(enterprises.mid(146), QStringList({"Perum Perikanan Indonesia", "Perum Produksi Film Negara"}));
 }
 
 TEST_F(CekInstansiTest, OnlyACompleteSaveClosesTheWindow)
