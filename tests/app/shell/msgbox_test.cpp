@@ -57,9 +57,15 @@ TEST(MsgBoxTest, CaptionsAndCodesOfEveryButtonSet)
             EXPECT_EQ(testhooks::msgBoxes()[0].buttons, captions);
             EXPECT_EQ(testhooks::msgBoxes()[0].codes, set.codes);
             EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("; ").toStdString();
-            // ...is what the real box shows, in that order from left to right.
+            // ...is what the real box shows, in that order from left to right,
+            // and its last button answers with the code the script gave.
             auto box = makeMsgBox("p", set.style, "t", indonesian);
             EXPECT_EQ(captionsLeftToRight(*box), captions);
+            for (auto *b : box->buttons())
+                if (b->text() == captions.back())
+                    b->click();
+            ASSERT_NE(box->clickedButton(), nullptr);
+            EXPECT_EQ(box->clickedButton()->property("ravoCode").toInt(), set.codes.back());
         }
     }
 }
