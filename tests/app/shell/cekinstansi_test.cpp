@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -217,8 +216,7 @@ TEST_F(CekInstansiTest, OnlyACompleteSaveClosesTheWindow)
     frmCekInstansi w;
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     testhooks::onModal("frmCekInstansi", [](QWidget *window) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(window, &esc);
+        QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
