@@ -1,5 +1,6 @@
 #include "app/shell/designer.h"
 
+#include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ Label *label(QWidget *parent, const QString &name, const QString &caption, int l
 
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, int left, int top, int width, int height)
 {
-    auto *box = place(new QLineEdit(parent), name, left, top, width, height);
+    auto *box = place(new TextBox(parent), name, left, top, width, height);
     box->setText(text);
     box->setCursorPosition(0);
     return box;

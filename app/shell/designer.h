@@ -36,7 +36,7 @@ protected:
 
 Label *label(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width, int height);
 
-// A single-line text box holding text.
+// A single-line text box holding text (a TextBox, textbox.h).
 QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                    int height);
 

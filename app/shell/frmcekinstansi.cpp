@@ -4,6 +4,7 @@
 #include "app/shell/glintelhost.h"
 #include "app/shell/guard.h"
 #include "app/shell/koneksi.h"
+#include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
 #include "app/shell/pictures.h"
 #include "app/shell/validasi.h"
@@ -33,20 +34,6 @@ constexpr int kProvinceLeftOut = 34;
 QString columnText(const db::Recordset &rs, int column)
 {
     return QString::fromStdString(rs.value(column));
-}
-
-// Fills a combo with the query's names, each item keeping its row's key
-// (column 0), by which the chosen row is found again.
-void fill(QComboBox *combo, const QString &query, int nameColumn, const db::Params &params = {})
-{
-    db::Recordset rs(KoneksiData);
-    rs.open(query.toStdString(), params, db::CursorType::Keyset, db::LockType::Optimistic);
-    // Filling is no choice of the user's: nothing may react to it.
-    QSignalBlocker block(combo);
-    combo->clear();
-    for (; !rs.eof(); rs.moveNext())
-        combo->addItem(columnText(rs, nameColumn), QVariant::fromValue(columnText(rs, 0).toLongLong()));
-    combo->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -157,7 +144,7 @@ void frmCekInstansi::chooseKind()
     if (kind == kKL) {
         lbl_[1]->setText(kKL);
         txt_[3]->setText(QStringLiteral(" "));
-        fill(cbo_[1], QStringLiteral("SELECT * FROM tKL ORDER BY namaID"), 1);
+        IsiComboKunci(QStringLiteral("SELECT * FROM tKL ORDER BY namaID"), cbo_[1], 1);
     } else if (kind == kPemda) {
         lbl_[1]->setText(QStringLiteral("Pemerintah Propinsi"));
         lbl_[2]->setText(QStringLiteral("Kabupaten/Kota"));
@@ -165,11 +152,11 @@ void frmCekInstansi::chooseKind()
         opt_[1]->show();
         txt_[3]->setText(QStringLiteral(" "));
         opt_[0]->setChecked(true);
-        fill(cbo_[1], QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ? ORDER BY NamaID"), 1,
+        IsiComboKunci(QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ? ORDER BY NamaID"), cbo_[1], 1,
              {kProvinceLeftOut});
     } else {
         lbl_[1]->setText(kBUMN);
-        fill(cbo_[1], QStringLiteral("SELECT * FROM tBUMN ORDER BY namaID"), 1);
+        IsiComboKunci(QStringLiteral("SELECT * FROM tBUMN ORDER BY namaID"), cbo_[1], 1);
         txt_[3]->setText(QStringLiteral(" "));
     }
     txt_[1]->setText(kind);
@@ -185,7 +172,7 @@ void frmCekInstansi::chooseName()
         if (opt_[1]->isChecked())
             txt_[3]->clear();
         lookUp(QStringLiteral("tPropinsi"), QStringLiteral("IDPropinsi"), cbo_[1], txt_[2], 1);
-        fill(cbo_[2], QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY NamaID"), 2,
+        IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY NamaID"), cbo_[2], 2,
              {lblID_->text().toLongLong()});
     } else {
         lookUp(QStringLiteral("tBUMN"), QStringLiteral("IDBUMN"), cbo_[1], txt_[2], 1);

@@ -14,13 +14,22 @@ namespace ravo {
 namespace {
 
 constexpr char kGlintelProperty[] = "ravoGlintel";
+constexpr char kHostedProperty[] = "ravoHostedButton";
+
+glintel::forms::HostedButton *hosted(const QWidget *widget)
+{
+    return widget ? qobject_cast<glintel::forms::HostedButton *>(widget->property(kHostedProperty).value<QObject *>())
+                  : nullptr;
+}
 
 std::vector<QWidget *> glintels(const QString &window, QWidget *parent, const GlintelClicks &clicks)
 {
     auto *buttons = new glintel::forms::WindowButtons(window, parent);
     for (glintel::forms::HostedButton *b : buttons->buttons()) {
-        if (b->widget())
+        if (b->widget()) {
             b->widget()->setProperty(kGlintelProperty, true);
+            b->widget()->setProperty(kHostedProperty, QVariant::fromValue<QObject *>(b));
+        }
     }
     std::vector<QWidget *> out;
     for (const auto &[name, handler] : clicks) {
@@ -85,6 +94,21 @@ std::vector<QWidget *> createGlintelButtons(const QString &window, QWidget *pare
 bool isGlintel(const QWidget *widget)
 {
     return widget && widget->property(kGlintelProperty).toBool();
+}
+
+void setButtonEnabled(QWidget *button, bool enabled)
+{
+    if (auto *b = hosted(button))
+        b->setEnabled(enabled);
+    else if (button)
+        button->setEnabled(enabled);
+}
+
+bool buttonEnabled(const QWidget *button)
+{
+    if (const auto *b = hosted(button))
+        return b->isEnabled();
+    return button && button->isEnabled();
 }
 
 } // namespace ravo

@@ -26,4 +26,11 @@ std::vector<QWidget *> createGlintelButtons(const QString &window, QWidget *pare
 // True when the widget is the window of a Glintel control.
 bool isGlintel(const QWidget *widget);
 
+// Enables or disables a button of createGlintelButtons: a Glintel button
+// through its control (which paints the state and tells its window), a
+// stand-in directly, so that what is drawn and the control's Enabled never
+// differ.
+void setButtonEnabled(QWidget *button, bool enabled);
+bool buttonEnabled(const QWidget *button);
+
 } // namespace ravo

@@ -60,6 +60,18 @@ void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Para
     combo->setCurrentIndex(-1);
 }
 
+void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db::Params &params)
+{
+    db::Recordset rs(KoneksiData);
+    rs.open(query.toStdString(), params, db::CursorType::Keyset, db::LockType::Optimistic);
+    rs.fieldName(column);
+    QSignalBlocker block(combo);
+    combo->clear();
+    for (; !rs.eof(); rs.moveNext())
+        combo->addItem(text(rs, column), QVariant::fromValue(static_cast<qlonglong>(QString::fromStdString(rs.value(0)).toLongLong())));
+    combo->setCurrentIndex(-1);
+}
+
 void IsiTeks(const QString &query, QWidget *textBox, int column, const db::Params &params)
 {
     const QString value = firstValue(query, column, params);

@@ -25,6 +25,10 @@ void IsiTeksCombo(const QString &query, QComboBox *combo, int column, const db::
 // no item is left selected.
 void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
 
+// As IsiCombo, each item keeping the key of its row (column 0) as its data,
+// by which the chosen row is found again.
+void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
+
 // Sets the text of a text box to column `column` of the first row (empty when
 // there is none), through its "text" property, else its "plainText" one; a
 // multi-line box that keeps CR LF should offer "text".

@@ -1,13 +1,16 @@
 #include "app/shell/toolbar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QToolButton>
 
 namespace ravo {
 
 namespace {
 constexpr char kKeyProperty[] = "ravoKey";
-}
+constexpr char kToolTipProperty[] = "ravoToolTip";
+constexpr char kNoToolTipProperty[] = "ravoNoToolTip";
+} // namespace
 
 Toolbar::Toolbar(QWidget *parent) : QToolBar(parent)
 {
@@ -21,10 +24,17 @@ int Toolbar::addButton(const QString &key, const QString &caption, const QString
     QAction *action = addAction(icon, caption);
     action->setProperty(kKeyProperty, key);
     action->setToolTip(toolTip);
+    action->setProperty(kToolTipProperty, toolTip);
     actions_.push_back(action);
     const int position = count();
-    if (QWidget *w = widgetForAction(action))
+    if (QWidget *w = widgetForAction(action)) {
         w->setObjectName(key.isEmpty() ? QStringLiteral("button(%1)").arg(position) : key);
+        // An action without a tip shows its caption as one; the design's shows none.
+        if (toolTip.isEmpty()) {
+            w->setProperty(kNoToolTipProperty, true);
+            w->installEventFilter(this);
+        }
+    }
     if (caption.isEmpty() && !icon.isNull())
         if (auto *b = buttonWidget(position))
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -51,6 +61,19 @@ QToolButton *Toolbar::buttonWidget(int position) const
 {
     QAction *action = button(position);
     return action ? qobject_cast<QToolButton *>(widgetForAction(action)) : nullptr;
+}
+
+QString Toolbar::buttonToolTip(int position) const
+{
+    QAction *action = button(position);
+    return action ? action->property(kToolTipProperty).toString() : QString();
+}
+
+bool Toolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && watched->property(kNoToolTipProperty).toBool())
+        return true;
+    return QToolBar::eventFilter(watched, event);
 }
 
 QString Toolbar::key(int position) const

@@ -30,11 +30,17 @@ public:
     QAction *button(int position) const;
     QToolButton *buttonWidget(int position) const;
     QString key(int position) const;
+    // The tooltip the button was given; empty for none (the button then shows
+    // no tip, not its caption).
+    QString buttonToolTip(int position) const;
     // The position of the button with that key; 0 when none.
     int position(const QString &key) const;
 
     void setButtonEnabled(int position, bool enabled);
     bool buttonEnabled(int position) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void ButtonClick(const QString &key, int position);

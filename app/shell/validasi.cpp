@@ -14,6 +14,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <mutex>
+#include <string>
 #include <utility>
 
 namespace ravo {
@@ -128,6 +130,34 @@ com::Ptr<pelvaro::_Locale> englishUnitedStates()
     return found;
 }
 
+// Walking every locale for each amount would make a list of many proposals
+// slow, so the locale found is kept for the run. It is kept per registration
+// store (tests switch stores), and a failure is not kept: the library may be
+// registered later.
+com::Ptr<pelvaro::_Locale> keptEnglishUnitedStates()
+{
+    struct Kept {
+        std::mutex mutex;
+        std::string store;
+        com::Ptr<pelvaro::_Locale> locale;
+        std::string warned; // the store whose failure was logged
+    };
+    // Never destroyed: the library's own statics may be gone at exit.
+    static Kept *const kept = new Kept;
+    const std::string store = com::RegistrationStore::path();
+    std::lock_guard lock(kept->mutex);
+    if (!kept->locale || kept->store != store) {
+        kept->locale = englishUnitedStates();
+        kept->store = store;
+        // Logged once, not for every amount of a list.
+        if (!kept->locale && kept->warned != store) {
+            kept->warned = store;
+            qWarning("FormatUSD: the locale library or its \"English (United States)\" locale is missing");
+        }
+    }
+    return kept->locale;
+}
+
 } // namespace
 
 int twipsToPixels(int twips)
@@ -185,11 +215,9 @@ std::optional<QString> usdText(const QString &amount)
     const auto scaled = db::parseCurrency(amount.toStdString(), db::numberSeparators());
     if (!scaled)
         return std::nullopt;
-    const com::Ptr<pelvaro::_Locale> locale = englishUnitedStates();
-    if (!locale) {
-        qWarning("FormatUSD: the locale library or its \"English (United States)\" locale is missing");
+    const com::Ptr<pelvaro::_Locale> locale = keptEnglishUnitedStates();
+    if (!locale)
         return std::nullopt;
-    }
     std::string text;
     if (com::failed(locale->FormatCurrency(static_cast<double>(*scaled) / 10000.0, true, true, &text)))
         return std::nullopt;

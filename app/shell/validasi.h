@@ -43,8 +43,8 @@ inline constexpr std::uint32_t kFocusColour = 0xC0FFFF;
 inline constexpr std::uint32_t kNormalColour = 0xFFFFFF;
 
 // The text of an amount as the en-US currency format writes it ("$2,500.00",
-// negatives in brackets), through the locale library; nothing when the
-// library cannot be created, has no "English (United States)" locale, or
+// negatives in brackets), through the locale library, whose en-US locale is
+// found once and kept for the run; nothing when the library cannot be created, has no "English (United States)" locale, or
 // the text is empty or no number under the user's regional settings.
 std::optional<QString> usdText(const QString &amount);
 

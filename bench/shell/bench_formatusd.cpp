@@ -1,5 +1,6 @@
-// FormatUSD builds a new International (and so enumerates every locale) for
-// each amount it formats; next to it, FormatCurrency on one kept en-US Locale.
+// FormatUSD on a box, as the proposal list calls it for every amount; next to
+// it, FormatCurrency on one kept en-US Locale, and ICU's kept currency
+// formatter, which FormatUSD should stay within three times of.
 
 #include "app/shell/validasi.h"
 #include "locale/pelvaro.h"
@@ -7,8 +8,12 @@
 
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
 
 #include <clocale>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,7 +30,7 @@ void registerPelvaro()
         std::abort();
 }
 
-void BM_FormatUSD_NewInternationalPerCall(benchmark::State &state)
+void BM_FormatUSD(benchmark::State &state)
 {
     registerPelvaro();
     QLineEdit box;
@@ -36,7 +41,7 @@ void BM_FormatUSD_NewInternationalPerCall(benchmark::State &state)
         benchmark::DoNotOptimize(box.text());
     }
 }
-BENCHMARK(BM_FormatUSD_NewInternationalPerCall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormatUSD)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatCurrency_KeptLocale(benchmark::State &state)
 {
@@ -53,5 +58,21 @@ void BM_FormatCurrency_KeptLocale(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FormatCurrency_KeptLocale)->Unit(benchmark::kMicrosecond);
+
+void BM_IcuCurrency_KeptFormatter(benchmark::State &state)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> usd(icu::NumberFormat::createCurrencyInstance(icu::Locale("en_US"), status));
+    if (U_FAILURE(status)) {
+        state.SkipWithError("no ICU currency formatter");
+        return;
+    }
+    for (auto _ : state) {
+        icu::UnicodeString text;
+        usd->format(1234567.0, text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_IcuCurrency_KeptFormatter)->Unit(benchmark::kMicrosecond);
 
 } // namespace

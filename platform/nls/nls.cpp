@@ -128,6 +128,26 @@ std::pair<int, int> derivedCurrencyLayouts(const icu::Locale &locale)
     return {pos, neg};
 }
 
+// Where the locale's decimal pattern puts the minus sign, as LOCALE_INEGNUMBER.
+int derivedNegativeNumber(const icu::Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
+    auto *decimal = dynamic_cast<icu::DecimalFormat *>(format.get());
+    if (U_FAILURE(status) || !decimal) return 1;
+    icu::UnicodeString pattern;
+    decimal->toPattern(pattern);
+    const int32_t semicolon = pattern.indexOf(u';');
+    if (semicolon < 0) return 1;
+    const icu::UnicodeString negative = pattern.tempSubString(semicolon + 1);
+    if (negative.indexOf(u'(') >= 0) return 0;
+    const int32_t minus = negative.indexOf(u'-');
+    if (minus < 0) return 1;
+    const bool before = minus < negative.indexOf(u'#') || minus < negative.indexOf(u'0');
+    if (before) return minus + 1 < negative.length() && negative[minus + 1] == u' ' ? 2 : 1;
+    return minus > 0 && negative[minus - 1] == u' ' ? 4 : 3;
+}
+
 const char *calendarTypeCode(const char *icuId)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -168,6 +188,8 @@ int infoSlot(std::uint32_t code)
     case LOCALE_SENGLANGUAGE: return 0x50;
     case LOCALE_STIMEFORMAT: return 0x51;
     case LOCALE_ICALENDARTYPE: return 0x52;
+    case LOCALE_SNEGATIVESIGN: return 0x53;
+    case LOCALE_INEGNUMBER: return 0x54;
     default: return code >= LOCALE_SLANGUAGE && code < 0x50 ? static_cast<int>(code) : -1;
     }
 }
@@ -198,8 +220,8 @@ struct LocaleData {
     const LocaleRow *row = nullptr;
     icu::Locale locale;
     // Indexed by infoSlot(code).
-    std::array<std::string, 0x53> info;
-    std::array<bool, 0x53> answered{};
+    std::array<std::string, 0x55> info;
+    std::array<bool, 0x55> answered{};
     void set(std::uint32_t code, std::string value)
     {
         auto slot = static_cast<std::size_t>(infoSlot(code));
@@ -245,6 +267,8 @@ LocaleData::LocaleData(const LocaleRow &r) : row(&r), locale(r.icuId)
     set(LOCALE_SGROUPING, groupingText(latin));
     set(LOCALE_IDIGITS, "2");
     set(LOCALE_ILZERO, "1");
+    set(LOCALE_SNEGATIVESIGN, utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol)));
+    set(LOCALE_INEGNUMBER, std::to_string(derivedNegativeNumber(latin)));
     auto [pos, neg] = derivedCurrencyLayouts(latin);
     set(LOCALE_ICURRENCY, std::to_string(r.positiveCurrency >= 0 ? r.positiveCurrency : pos));
     set(LOCALE_INEGCURR, std::to_string(r.negativeCurrency >= 0 ? r.negativeCurrency : neg));
@@ -524,6 +548,11 @@ NumberSettings numberSettings(Lcid lcid)
         if (end == std::string::npos) break;
         i = end + 1;
     }
+    s.leadingZero = localeInfo(lcid, LOCALE_ILZERO).value_or("1") != "0";
+    s.negativeSign = localeInfo(lcid, LOCALE_SNEGATIVESIGN).value_or("-");
+    if (s.negativeSign.empty()) s.negativeSign = "-";
+    s.negativeNumber = std::atoi(localeInfo(lcid, LOCALE_INEGNUMBER).value_or("1").c_str());
+    if (s.negativeNumber < 0 || s.negativeNumber > 4) s.negativeNumber = 1;
     return s;
 }
 

@@ -43,6 +43,8 @@ enum InfoCode : std::uint32_t {
     LOCALE_SENGLANGUAGE = 0x1001,
     LOCALE_STIMEFORMAT = 0x1003,
     LOCALE_ICALENDARTYPE = 0x1009,
+    LOCALE_SNEGATIVESIGN = 0x51,
+    LOCALE_INEGNUMBER = 0x1010,
 };
 
 inline constexpr std::uint32_t LCID_INSTALLED = 1;
@@ -112,6 +114,12 @@ struct NumberSettings {
     // Group sizes from the right; the last one repeats. {3} for en-US,
     // {3, 2} for en-IN; empty for no grouping.
     std::vector<int> grouping;
+    // A zero before the decimal separator of a number below one (".5" or "0.5").
+    bool leadingZero = true;
+    // The minus sign and where it stands, as LOCALE_INEGNUMBER: 0 "(1.1)",
+    // 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -".
+    std::string negativeSign = "-";
+    int negativeNumber = 1;
 };
 NumberSettings numberSettings(Lcid lcid);
 // The process locale's number settings (see systemDefaultLcid).

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QShortcutEvent>
 #include <QToolButton>
@@ -115,6 +117,27 @@ TEST(DesignerTest, AccessKeyOfALabelMovesTheFocusToTheNextControl)
 
     ui::Label *plain = ui::label(&window, QStringLiteral("Label3"), QStringLiteral("Tutup"), 0, 1200, 1500, 315);
     EXPECT_EQ(plain->buddy(), nullptr);
+}
+
+TEST(ToolbarTest, AButtonWithoutTipShowsNone)
+{
+    Toolbar bar;
+    bar.addButton(QStringLiteral("tbRefresh"), QStringLiteral("&Refresh"));
+    bar.addButton(QStringLiteral("tbKeluar"), QStringLiteral("&Keluar"), QStringLiteral("Keluar"));
+    bar.show();
+    EXPECT_EQ(bar.buttonToolTip(1), QString());
+    EXPECT_EQ(bar.buttonToolTip(2), QStringLiteral("Keluar"));
+    for (int position : {1, 2}) {
+        QToolTip::hideText();
+        QWidget *button = bar.buttonWidget(position);
+        const QPoint at = button->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &help);
+        // Not the caption in its place.
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), position == 1 ? QString() : "Keluar")
+            << position;
+    }
+    QToolTip::hideText();
 }
 
 TEST(ToolbarTest, ButtonsByPositionWithSeparatorsCounted)

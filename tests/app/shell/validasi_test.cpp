@@ -115,6 +115,26 @@ TEST_F(FormatUsdTest, WithoutTheLocaleLibraryTheBoxKeepsItsText)
     EXPECT_EQ(box.text(), "2500");
 }
 
+TEST_F(FormatUsdTest, TheKeptLocaleGoesWithTheLibrary)
+{
+    QLineEdit box("2500");
+    ASSERT_TRUE(FormatUSD(&box));
+    {
+        // The library gone after a locale was kept: the box keeps its text.
+        ravo::testing::TempRegistrationStore empty;
+        box.setText("2500");
+        EXPECT_FALSE(FormatUSD(&box));
+        EXPECT_EQ(box.text(), "2500");
+        // Registered again, it is found again.
+        ASSERT_TRUE(com::succeeded(empty.registerLibrary(PELVARO_PATH)));
+        EXPECT_TRUE(FormatUSD(&box));
+        EXPECT_EQ(box.text(), "$2,500.00");
+    }
+    box.setText("-1234.5");
+    EXPECT_TRUE(FormatUSD(&box));
+    EXPECT_EQ(box.text(), "($1,234.50)");
+}
+
 TEST(TwipsTest, FifteenToAPixel)
 {
     EXPECT_EQ(twipsToPixels(1440), 96);

@@ -226,7 +226,13 @@ TEST(NlsDefault, NumberSettingsPerLocale)
         EXPECT_EQ(s.decimalSeparator, c.decimal);
         EXPECT_EQ(s.groupSeparator, c.group);
         EXPECT_EQ(s.grouping, c.grouping);
+        // Every one of these writes a minus before the number, with a zero before ".5".
+        EXPECT_EQ(s.negativeNumber, 1);
+        EXPECT_EQ(s.negativeSign, "-");
+        EXPECT_TRUE(s.leadingZero);
     }
+    EXPECT_EQ(localeInfo(kEnUS, LOCALE_INEGNUMBER), "1");
+    EXPECT_EQ(localeInfo(kEnUS, LOCALE_SNEGATIVESIGN), "-");
 }
 
 TEST(NlsPictures, IcuPatternsBecomeWindowsPictures)

@@ -1,0 +1,75 @@
+#include "app/proposals/childlists.h"
+
+namespace ravo {
+
+namespace {
+
+struct Row {
+    ProposalList which;
+    const char *name;    // list and toolbar: "lst" + name, toolbar below
+    const char *toolbar;
+    const char *table;
+    const char *dialog;
+    bool EntryState::*flag;
+    std::vector<const char *> headers;
+    int firstAmount; // headers from here on are right-aligned amounts; 0 for none
+    bool editOnDoubleClick;
+    bool refreshOnAnyButton;
+};
+
+const std::vector<Row> &rows()
+{
+    static const std::vector<Row> table = {
+        {ProposalList::InstansiPelaksana, "InstansiPelaksana", "tbHardware", "tInstansiPelaksana",
+         "frmInstansiPelaksana", &EntryState::TambahInstansiPelaksana,
+         {"ID", "ID_Daftar_Usulan", "Instansi Pelaksana (Dalam Bahasa Indonesia)",
+          "Instansi Pelaksana (Dalam Bahasa Inggris)", "ID_Pelaksana_1"},
+         0, true, false},
+        {ProposalList::NilaiPembiayaan, "NilaiPembiayaan", "tbNilaiPembiayaan", "tNilaiPembiayaan", "frmNilaiPembiayaan",
+         &EntryState::TambahNilaiPembiayaan,
+         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false},
+        {ProposalList::LokasiKegiatan, "LokasiKegiatan", "tbLokasiKegiatan", "tLokasiKegiatan", "frmLokasiKegiatan",
+         &EntryState::TambahLokasiKegiatan,
+         {"ID", "ID_Usulan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Pinjaman", "Hibah", "Dana Pendamping",
+          "Total"},
+         5, false, false},
+        {ProposalList::RencanaKeluarBiaya, "RencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan",
+         "tRencanaKeluarBiaya", "frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya,
+         {"ID", "idUsulan", "Instansi Pelaksana", "Tahun 1", "Tahun 2", "Tahun 3", "Tahun 4", "Tahun 5", "Total"}, 3,
+         false, true},
+    };
+    return table;
+}
+
+} // namespace
+
+ChildListSpec proposalList(ProposalList which, bool editForm)
+{
+    const Row *row = nullptr;
+    for (const Row &r : rows())
+        if (r.which == which)
+            row = &r;
+    ChildListSpec s;
+    s.list = QStringLiteral("lst") + QString::fromUtf8(row->name);
+    s.toolbar = QString::fromUtf8(row->toolbar);
+    const int count = static_cast<int>(row->headers.size());
+    for (int i = 0; i < count; ++i) {
+        const bool amount = row->firstAmount > 0 && i >= row->firstAmount;
+        // The keys (and the agency list's last column) are hidden by width.
+        const bool hidden = i < 2 || (row->firstAmount == 0 && i == count - 1);
+        const int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
+        s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, amount});
+        if (amount)
+            s.amountColumns.push_back(i);
+    }
+    s.table = QString::fromUtf8(row->table);
+    s.query = QStringLiteral("SELECT * FROM %1 WHERE IDUSulan = ?").arg(s.table);
+    s.keyColumn = QStringLiteral("ID") + s.table.mid(1);
+    s.dialog = QString::fromUtf8(row->dialog);
+    s.addFlag = row->flag;
+    s.editOnDoubleClick = row->editOnDoubleClick;
+    s.refreshOnAnyButton = editForm || row->refreshOnAnyButton;
+    return s;
+}
+
+} // namespace ravo

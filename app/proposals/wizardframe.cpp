@@ -1,0 +1,183 @@
+#include "app/proposals/wizardframe.h"
+
+#include "app/shell/designer.h"
+#include "app/shell/glintelhost.h"
+#include "app/shell/guard.h"
+#include "app/shell/headerband.h"
+#include "app/shell/koneksi.h"
+#include "app/shell/modload.h"
+#include "app/shell/opener.h"
+#include "app/shell/validasi.h"
+#include "app/shell/windows.h"
+#include "platform/gdi/color.h"
+
+#include <QColor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+#include <utility>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace ravo {
+
+namespace {
+
+QString css(std::uint32_t bgr)
+{
+    return QColor(gdi::toQRgb(bgr)).name();
+}
+
+constexpr std::uint32_t kIconColour = 0x98593B;
+constexpr std::uint32_t kFooterColour = 0xF5EFEC;
+
+// The tab strip's colours: active white with blue text, inactive grey.
+QString tabStyle()
+{
+    return QStringLiteral("QTabWidget::pane { border: 1px solid %1; background: %2; }"
+                          "QTabBar::tab { background: %3; color: %1; border: 1px solid %1; padding: 4px 14px; }"
+                          "QTabBar::tab:selected { background: %2; color: %4; border-bottom-color: %2; }"
+                          "QTabBar::tab:disabled { background: palette(button); color: palette(shadow); }")
+        .arg(css(0x909090), css(0xFFFFFF), css(0xE5E5E5), css(0xA76D50));
+}
+
+// The icon beside the reminder: an information mark.
+QPixmap reminderIcon()
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(gdi::toQRgb(kIconColour)));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 22, 22);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawPoint(12, 7);
+    p.drawLine(12, 11, 12, 18);
+    return pixmap;
+}
+
+} // namespace
+
+WizardWindow::WizardWindow(const QString &name, const QString &title, const QString &titleLabel, QWidget *parent,
+                           std::function<void()> onTutup)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("RAVO"));
+    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(css(0xFFFFFF)));
+
+    const bool step = static_cast<bool>(onTutup);
+    const ui::HeaderBand band = ui::headerBand(this, step ? QStringLiteral("Picture1(1)") : QStringLiteral("Picture1"),
+                                               titleLabel, title, kWidthTwips, std::move(onTutup));
+    header_ = band.band;
+    title_ = band.title;
+    tutup_ = band.tutup;
+
+    footer_ = ui::place(new QWidget(this), QStringLiteral("Picture2"), 0, kHeightTwips - kFooterTwips, kWidthTwips,
+                        kFooterTwips);
+    footer_->setAutoFillBackground(true);
+    footer_->setStyleSheet(QStringLiteral("QWidget#Picture2 { background: %1; border-top: 1px solid %2; }")
+                               .arg(css(kFooterColour), css(0x909090)));
+    registerWindow(this);
+}
+
+WizardWindow::~WizardWindow()
+{
+    unregisterWindow(this);
+}
+
+void WizardWindow::unload()
+{
+    done(QDialog::Accepted);
+}
+
+void WizardWindow::keyPressEvent(QKeyEvent *event)
+{
+    // No window of the program closes on Esc.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+WizardStep::WizardStep(const QString &name, const QString &title, const QStringList &tabs, const QString &next,
+                       bool lanjutAtLoad, QWidget *parent)
+    : WizardWindow(name, title, QStringLiteral("Label6"), parent, [this] { lblTutup_Click(); }), next_(next),
+      lanjutAtLoad_(lanjutAtLoad)
+{
+    tabs_ = ui::place(new QTabWidget(this), QStringLiteral("TabStrip1"), 120, kHeaderTwips + 120, kWidthTwips - 240,
+                      kHeightTwips - kHeaderTwips - kFooterTwips - 240);
+    tabs_->setStyleSheet(tabStyle());
+    tabs_->setDocumentMode(false);
+    for (int k = 0; k < tabs.size(); ++k) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("Picture3(%1)").arg(k));
+        page->setAutoFillBackground(true);
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        page->setPalette(palette);
+        tabs_->addTab(page, tabs.at(k));
+        pages_.push_back(page);
+    }
+
+    auto *icon = ui::place(new QLabel(footer()), QStringLiteral("Image2"), 240, 240, 375, 375);
+    icon->setPixmap(reminderIcon());
+    reminder_ = ui::label(footer(), QStringLiteral("Label3"),
+                          QStringLiteral("Pastikan Anda mengklik tombol 'Simpan', sebelum melanjutkan ke langkah "
+                                         "berikutnya"),
+                          720, 150, 5400, 555);
+    reminder_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void WizardStep::createButtons()
+{
+    buttons_ = createGlintelButtons(objectName(), footer(),
+                                    {{QStringLiteral("cmd_Man(0)"), [this] { cmd_Man_Click(0); }},
+                                     {QStringLiteral("cmd_Man(1)"), [this] { cmd_Man_Click(1); }}});
+    setLanjutEnabled(lanjutAtLoad_);
+}
+
+void WizardStep::setLanjutEnabled(bool enabled)
+{
+    setButtonEnabled(cmd_Man(1), enabled);
+}
+
+void WizardStep::cmd_Man_Click(int index)
+{
+    if (index == 0) {
+        guarded([this] { save(); });
+        return;
+    }
+    // "Lanjut" goes on whatever the save did.
+    guarded([this] { save(); });
+    showWindowModal(next_, this);
+    unload();
+}
+
+void WizardStep::lblTutup_Click()
+{
+    const auto id = openerProposalId();
+    // Without a row (or once it is gone) there is nothing to delete.
+    if (!id || !proposalExists(*id)) {
+        unload();
+        return;
+    }
+    HapusData(QStringLiteral("tUsulan"), QStringLiteral("IDUsulan"), *id);
+    if (!proposalExists(*id))
+        unload();
+}
+
+bool proposalExists(std::int64_t id)
+{
+    db::Recordset rs(KoneksiData);
+    rs.open("SELECT IDUsulan FROM tUsulan WHERE IDUsulan = ?", {id}, db::CursorType::Keyset, db::LockType::ReadOnly);
+    return !rs.eof();
+}
+
+} // namespace ravo

@@ -1,0 +1,89 @@
+#pragma once
+// The frame of the wizard's windows: a header band with the title, a bottom
+// bar with the navigation buttons, and for the four steps a tab strip of
+// pages, the reminder, "Simpan"/"Lanjut" and the closing label "Tutup".
+// Each window is shown modally by the one before; "Lanjut" shows the next and
+// unloads its own window when that returns, so the chain unwinds by itself.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTabWidget;
+
+namespace ravo {
+
+class WizardWindow : public QDialog {
+    Q_OBJECT
+public:
+    // onTutup: the click on the header's "Tutup"; none when empty.
+    WizardWindow(const QString &name, const QString &title, const QString &titleLabel, QWidget *parent,
+                 std::function<void()> onTutup = {});
+    ~WizardWindow() override;
+
+    QWidget *header() const { return header_; }
+    QWidget *footer() const { return footer_; }
+    QLabel *titleLabel() const { return title_; }
+    QLabel *lblTutup() const { return tutup_; }
+
+    // Closes the window; its opener then goes on from its modal call.
+    void unload();
+
+    static constexpr int kWidthTwips = 10200;
+    static constexpr int kHeightTwips = 7500;
+    static constexpr int kHeaderTwips = 735;
+    static constexpr int kFooterTwips = 855;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *header_ = nullptr;
+    QWidget *footer_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *tutup_ = nullptr;
+};
+
+class WizardStep : public WizardWindow {
+    Q_OBJECT
+public:
+    WizardStep(const QString &name, const QString &title, const QStringList &tabs, const QString &next,
+               bool lanjutAtLoad, QWidget *parent);
+
+    QTabWidget *tabs() const { return tabs_; }
+    // The page Picture3(k), k counted from 0.
+    QWidget *page(int k) const { return pages_.at(static_cast<std::size_t>(k)); }
+    QLabel *Label3() const { return reminder_; }
+    QWidget *cmd_Man(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+
+    // The events, as the user raises them.
+    void cmd_Man_Click(int index);
+    void lblTutup_Click();
+
+protected:
+    // The step's save; shows its own messages and either succeeds or stops.
+    virtual void save() = 0;
+    // Created at the end of the derived window's construction, so that the
+    // buttons follow the pages' boxes in the tab order.
+    void createButtons();
+    void setLanjutEnabled(bool enabled);
+
+private:
+    QString next_;
+    bool lanjutAtLoad_;
+    QTabWidget *tabs_ = nullptr;
+    std::vector<QWidget *> pages_;
+    QLabel *reminder_ = nullptr;
+    std::vector<QWidget *> buttons_;
+};
+
+// Whether tUsulan still holds the proposal.
+bool proposalExists(std::int64_t id);
+
+} // namespace ravo

@@ -1,0 +1,172 @@
+#include "app/shell/amountbox.h"
+
+#include "app/shell/textbox.h"
+#include "app/shell/validasi.h"
+#include "platform/db/convert.h"
+
+#include <QLineEdit>
+
+#include <limits>
+
+namespace ravo {
+
+namespace {
+
+constexpr std::int64_t kScale = 10000;
+
+QString fromUtf8(const std::string &s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Digits with the group separator inserted by the settings' group sizes (from
+// the right, the last size repeating).
+QString grouped(const QString &digits, const nls::NumberSettings &s)
+{
+    if (s.grouping.empty())
+        return digits;
+    const QString separator = fromUtf8(s.groupSeparator);
+    QStringList groups;
+    qsizetype end = digits.size();
+    std::size_t i = 0;
+    while (end > 0) {
+        const int size = s.grouping[std::min(i, s.grouping.size() - 1)];
+        const qsizetype start = std::max<qsizetype>(0, end - size);
+        groups.prepend(digits.mid(start, end - start));
+        end = start;
+        if (i + 1 < s.grouping.size())
+            ++i;
+    }
+    return groups.join(separator);
+}
+
+QString negativeForm(const QString &number, const nls::NumberSettings &s)
+{
+    const QString sign = fromUtf8(s.negativeSign);
+    switch (s.negativeNumber) {
+    case 0: return QLatin1Char('(') + number + QLatin1Char(')');
+    case 2: return sign + QLatin1Char(' ') + number;
+    case 3: return number + sign;
+    case 4: return number + QLatin1Char(' ') + sign;
+    default: return sign + number;
+    }
+}
+
+} // namespace
+
+std::optional<std::int64_t> readAmount(const QString &text)
+{
+    return readAmount(text, nls::userNumberSettings());
+}
+
+std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSettings &settings)
+{
+    QString t = text.trimmed();
+    bool negative = false;
+    const QString sign = fromUtf8(settings.negativeSign);
+    if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+    } else if (!sign.isEmpty() && t.size() > sign.size() && t.startsWith(sign)) {
+        negative = true;
+        t = t.mid(sign.size()).trimmed();
+    } else if (!sign.isEmpty() && t.size() > sign.size() && t.endsWith(sign)) {
+        negative = true;
+        t.chop(sign.size());
+        t = t.trimmed();
+    }
+    if (negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))
+        return std::nullopt;
+    const db::NumberSeparators seps{settings.groupSeparator, settings.decimalSeparator};
+    const auto value = db::parseCurrency(t.toStdString(), seps);
+    if (!value)
+        return std::nullopt;
+    if (!negative)
+        return value;
+    if (*value == std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return -*value;
+}
+
+QString formatWholeAmount(std::int64_t scaled)
+{
+    return formatWholeAmount(scaled, nls::userNumberSettings());
+}
+
+QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings)
+{
+    const bool negative = scaled < 0;
+    // Magnitude without overflow for the most negative value.
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    std::uint64_t whole = magnitude / kScale;
+    if (magnitude % kScale >= kScale / 2)
+        ++whole;
+    const QString number = grouped(QString::number(whole), settings);
+    return negative && whole != 0 ? negativeForm(number, settings) : number;
+}
+
+std::optional<QString> wholeAmountText(const QString &text)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    const auto value = readAmount(text, settings);
+    if (!value)
+        return std::nullopt;
+    return formatWholeAmount(*value, settings);
+}
+
+std::optional<std::int64_t> amountSum(const QStringList &texts)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    std::int64_t sum = 0;
+    for (const QString &t : texts) {
+        const std::int64_t v = readAmount(t, settings).value_or(0);
+        if (__builtin_add_overflow(sum, v, &sum))
+            return std::nullopt;
+    }
+    return sum;
+}
+
+std::optional<QString> wholeNumberText(const QString &text)
+{
+    const QString group = fromUtf8(nls::userNumberSettings().groupSeparator);
+    QString digits = text.trimmed();
+    if (!group.isEmpty())
+        digits.remove(group);
+    digits.remove(QLatin1Char(','));
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    for (QChar c : std::as_const(digits))
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return digits;
+}
+
+void useAmountRule(TextBox *box, int limit)
+{
+    box->setKeyRule(HanyaAngka);
+    box->setLimit(limit);
+    box->setAlignment(Qt::AlignRight);
+    auto apply = [box] {
+        if (const auto formatted = wholeAmountText(box->text()); formatted && *formatted != box->text())
+            box->setTextByCode(*formatted); // its own change finds the text formatted
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, apply);
+    apply();
+}
+
+void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total)
+{
+    auto update = [boxes, total] {
+        QStringList texts;
+        for (const TextBox *b : boxes)
+            texts << b->text();
+        const auto sum = amountSum(texts);
+        total->setText(sum ? formatWholeAmount(*sum) : QString());
+    };
+    for (TextBox *b : boxes)
+        QObject::connect(b, &QLineEdit::textChanged, total, update);
+    update();
+}
+
+} // namespace ravo

@@ -1,0 +1,57 @@
+#pragma once
+// The amount boxes of the entry windows: whole numbers shown with the
+// regional settings' grouping and negative form, re-formatted on every change
+// (text set by code included) with the caret put at the end; and the sums of
+// amounts, where a box that holds no number counts zero and an overflow is
+// reported instead of wrapping.
+
+#include "platform/nls/nls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+
+namespace ravo {
+
+class TextBox;
+
+// An amount in ten-thousandths (the currency type's scale) read from its text
+// under the regional settings: grouping separators, a decimal part, and the
+// negative forms of the settings ("-1,234", "(1,234)", "1,234-"). Nothing when
+// the text holds no amount.
+std::optional<std::int64_t> readAmount(const QString &text);
+std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSettings &settings);
+
+// The amount (ten-thousandths) as a whole number with the settings' grouping
+// and negative form; half a unit is rounded away from zero.
+QString formatWholeAmount(std::int64_t scaled);
+QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings);
+
+// The text the rule writes back for a box's text: the amount as a whole
+// number; nothing when the text holds no amount (the box keeps it).
+std::optional<QString> wholeAmountText(const QString &text);
+
+// The sum of amounts (ten-thousandths); a text without an amount counts zero.
+// Nothing when the sum leaves the currency range.
+std::optional<std::int64_t> amountSum(const QStringList &texts);
+
+// A whole number typed with grouping separators ("1,2" becomes "12"), as the
+// database of the design stored it; nothing when what is left is no whole
+// number of at most 18 digits.
+std::optional<QString> wholeNumberText(const QString &text);
+
+// Makes the box an amount box: typing and pasting take only "0123456789,"
+// (HanyaAngka) up to limit characters (0 for none), and every change of its
+// text re-formats it as a whole amount and puts the caret at the end.
+void useAmountRule(TextBox *box, int limit);
+
+// Keeps total showing the sum of the boxes (formatted as a whole amount) on
+// every change of any of them; an overflowing sum empties it.
+void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total);
+
+} // namespace ravo

@@ -1,0 +1,169 @@
+#include "app/shell/childlist.h"
+
+#include "app/shell/amountbox.h"
+#include "app/shell/designer.h"
+#include "app/shell/guard.h"
+#include "app/shell/modload.h"
+#include "app/shell/opener.h"
+#include "app/shell/toolbar.h"
+#include "app/shell/windows.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include <utility>
+
+namespace ravo {
+
+namespace {
+
+// The toolbar's pictures: a plus to add, a cross to delete, an arrow out.
+QIcon picture(int kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (kind) {
+    case 0:
+        p.setPen(QPen(QColor(0x2E, 0x8B, 0x3A), 3));
+        p.drawLine(8, 2, 8, 14);
+        p.drawLine(2, 8, 14, 8);
+        break;
+    case 1:
+        p.setPen(QPen(QColor(0xC0, 0x30, 0x30), 3));
+        p.drawLine(3, 3, 13, 13);
+        p.drawLine(13, 3, 3, 13);
+        break;
+    default:
+        p.setPen(QPen(QColor(0x3B, 0x59, 0x98), 2));
+        p.drawRect(2, 2, 7, 12);
+        p.drawLine(6, 8, 14, 8);
+        p.drawLine(11, 5, 14, 8);
+        p.drawLine(11, 11, 14, 8);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ChildList::ChildList(QWidget *window, QWidget *page, ChildListSpec spec, QRect listTwips, QRect toolbarTwips,
+                     std::function<std::optional<std::int64_t>()> proposalId)
+    : QObject(window), window_(window), spec_(std::move(spec)), proposalId_(std::move(proposalId))
+{
+    setObjectName(spec_.list);
+    if (!proposalId_)
+        proposalId_ = [] { return openerProposalId(); };
+
+    list_ = ui::place(new QTreeWidget(page), spec_.list, listTwips.x(), listTwips.y(), listTwips.width(),
+                      listTwips.height());
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setColumnCount(static_cast<int>(spec_.columns.size()));
+    QStringList headers;
+    for (const auto &c : spec_.columns)
+        headers << c.header;
+    list_->setHeaderLabels(headers);
+    // The key columns are hidden by a width of nothing.
+    list_->header()->setMinimumSectionSize(0);
+    list_->header()->setStretchLastSection(false);
+    for (int i = 0; i < static_cast<int>(spec_.columns.size()); ++i) {
+        const auto &c = spec_.columns[static_cast<std::size_t>(i)];
+        list_->setColumnWidth(i, c.widthTwips > 0 ? ui::twipsRect(0, 0, c.widthTwips, 0).width() : 0);
+        if (c.right)
+            list_->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    list_->setEnabled(false);
+
+    toolbar_ = ui::place(new Toolbar(page), spec_.toolbar, toolbarTwips.x(), toolbarTwips.y(), toolbarTwips.width(),
+                         toolbarTwips.height());
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->addButton(QStringLiteral("tbTambah"), QString(), QStringLiteral("Tambah Data"), picture(0));
+    toolbar_->addSeparatorButton();
+    toolbar_->addButton(QStringLiteral("tbHapus"), QString(), QStringLiteral("Hapus Data"), picture(1));
+    toolbar_->addButton(QString(), QString(), QStringLiteral("Keluar"), picture(2));
+    toolbar_->setButtonEnabled(kHapusButton, false);
+
+    connect(toolbar_, &Toolbar::ButtonClick, this,
+            [this](const QString &key, int position) { guarded([&] { ButtonClick(key, position); }); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([&] { DblClick(); }); });
+}
+
+void ChildList::ButtonClick(const QString &key, int)
+{
+    if (key == QLatin1String("tbTambah"))
+        add();
+    else if (key == QLatin1String("tbHapus"))
+        remove();
+    else if (spec_.refreshOnAnyButton)
+        refresh();
+}
+
+void ChildList::DblClick()
+{
+    if (spec_.editOnDoubleClick)
+        edit();
+}
+
+void ChildList::add()
+{
+    guarded([&] {
+        FlagScope adding(entryState().*spec_.addFlag, true);
+        showWindowModal(spec_.dialog, window_);
+    });
+    refresh();
+}
+
+void ChildList::edit()
+{
+    if (!selectedKey(list_))
+        return;
+    guarded([&] {
+        FlagScope editing(entryState().*spec_.addFlag, false);
+        showWindowModal(spec_.dialog, window_);
+    });
+    refresh();
+}
+
+void ChildList::remove()
+{
+    const auto key = selectedKey(list_);
+    if (!key)
+        return;
+    // The list is refreshed whether or not the row went.
+    guarded([&] { HapusData(spec_.table, spec_.keyColumn, *key); });
+    refresh();
+}
+
+void ChildList::refresh()
+{
+    const auto id = proposalId_();
+    if (id)
+        IsiListView(spec_.query, list_, {*id});
+    else
+        list_->clear();
+    WarnaBarisListView(window_, list_, 0xFFFFFF, 0xF5EFEC);
+    const int rows = list_->topLevelItemCount();
+    for (int r = 0; r < rows; ++r) {
+        QTreeWidgetItem *item = list_->topLevelItem(r);
+        for (int c = 0; c < static_cast<int>(spec_.columns.size()); ++c)
+            if (spec_.columns[static_cast<std::size_t>(c)].right)
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c : spec_.amountColumns)
+            if (const auto amount = wholeAmountText(item->text(c)))
+                item->setText(c, *amount);
+    }
+    list_->setEnabled(rows > 0);
+    toolbar_->setButtonEnabled(kHapusButton, rows > 0);
+}
+
+void ChildList::setAddEnabled(bool enabled)
+{
+    toolbar_->setButtonEnabled(kTambahButton, enabled);
+}
+
+} // namespace ravo

@@ -1,0 +1,238 @@
+// The executing agency dialog on the detail dialog frame, opened from step I's
+// agency list: add, edit by double-click, cancel, missing fields, a refused
+// write, and what it does without its opener.
+
+#include "app/details/frminstansipelaksana.h"
+#include "app/proposals/frmwizard2.h"
+#include "app/shell/childlist.h"
+#include "app/shell/toolbar.h"
+#include "tests/app/proposals/entryfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace ravo::testing {
+namespace {
+
+class AgencyTest : public EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        registerInstitution("BUMN", "PT Pos Indonesia");
+        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
+        step_ = std::make_unique<frmWizard2>();
+        step_->txt(0)->setText(QStringLiteral("40000"));
+        entryState().UsulanBaru = false;
+        entryState().IDUsulanAktif = 40000;
+        step_->agencies()->setAddEnabled(true);
+    }
+    void TearDown() override
+    {
+        step_.reset();
+        EntryTest::TearDown();
+    }
+
+    void add() { step_->agencies()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton); }
+
+    QTreeWidget *list() const { return step_->agencies()->list(); }
+
+    // Opens the dialog on the row with that key by a double-click.
+    void edit(const QString &key)
+    {
+        step_->agencies()->refresh();
+        const auto found = list()->findItems(key, Qt::MatchExactly, 0);
+        ASSERT_EQ(found.size(), 1);
+        list()->setCurrentItem(found.front());
+        step_->agencies()->DblClick();
+    }
+
+    static frmInstansiPelaksana *dialog(QWidget *w) { return static_cast<frmInstansiPelaksana *>(w); }
+
+    std::unique_ptr<frmWizard2> step_;
+};
+
+TEST_F(AgencyTest, AddsARowConfirmsAndRefreshesTheList)
+{
+    bool flagWhileOpen = false;
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *w) {
+        auto *d = dialog(w);
+        flagWhileOpen = entryState().TambahInstansiPelaksana;
+        EXPECT_EQ(d->txt(1)->text(), "40000");
+        EXPECT_FALSE(d->txt(0)->isVisible());
+        EXPECT_FALSE(d->txt(1)->isVisible());
+        d->txt(2)->setText(QStringLiteral("Dinas Pekerjaan Umum"));
+        d->txt(3)->setText(QStringLiteral(" ")); // one blank passes
+        click(d->cmd_Man(0));
+    });
+    testhooks::answerMsgBoxes({vbOK});
+    add();
+    EXPECT_TRUE(flagWhileOpen);
+    EXPECT_FALSE(entryState().TambahInstansiPelaksana);
+    const auto stored = rows("SELECT * FROM tInstansiPelaksana");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].substr(stored[0].find('|')), "|40000|Dinas Pekerjaan Umum| ");
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data telah berhasil disimpan.");
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 64);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "RAVO");
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
+    EXPECT_EQ(list()->topLevelItem(0)->text(2), "Dinas Pekerjaan Umum");
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_TRUE(step_->agencies()->toolbar()->buttonEnabled(kHapusButton));
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+}
+
+TEST_F(AgencyTest, MissingNamesAreReportedInOrderWithTheFocusMovedAndTutupAddsNothing)
+{
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *w) {
+        auto *d = dialog(w);
+        click(d->cmd_Man(0));
+        EXPECT_EQ(d->focusWidget(), d->txt(2));
+        d->txt(2)->setText(QStringLiteral("Dinas"));
+        click(d->cmd_Man(0));
+        EXPECT_EQ(d->focusWidget(), d->txt(3));
+        EXPECT_TRUE(d->isVisible());
+        click(d->lblTutup());
+    });
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    add();
+    const char *const names[] = {"Instansi Pelaksana dalam Bahasa Indonesia", "Instansi Pelaksana dalam Bahasa Inggris"};
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const auto &m = testhooks::msgBoxes()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.prompt, QStringLiteral("Maaf, Data harus diisi dengan lengkap.\r\n\r\nField yang harus Anda isi : ") +
+                                QString::fromUtf8(names[i]) +
+                                QStringLiteral("\r\nCat. Jika Anda ingin untuk mengosongkan field ini, Silahkan isi "
+                                               "dengan karakter spasi."));
+        EXPECT_EQ(m.style, 48);
+        EXPECT_EQ(m.title, "Perhatian");
+    }
+    EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty());
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+}
+
+TEST_F(AgencyTest, DoubleClickEditsTheStoredRowAboveThe16BitRange)
+{
+    sql("INSERT INTO tInstansiPelaksana VALUES (50000, 40000, 'Dinas Lama', 'Old Office')");
+    sql("INSERT INTO tInstansiPelaksana VALUES (50001, 40000, 'Dinas Lain', 'Other Office')");
+    bool flagWhileOpen = true;
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *w) {
+        auto *d = dialog(w);
+        flagWhileOpen = entryState().TambahInstansiPelaksana;
+        EXPECT_EQ(d->txt(0)->text(), "50000");
+        EXPECT_EQ(d->txt(2)->text(), "Dinas Lama");
+        EXPECT_EQ(d->txt(3)->text(), "Old Office");
+        d->txt(3)->setText(QStringLiteral("Public Works Office"));
+        click(d->cmd_Man(0));
+    });
+    testhooks::answerMsgBoxes({vbOK});
+    edit(QStringLiteral("50000"));
+    EXPECT_FALSE(flagWhileOpen);
+    EXPECT_EQ(rows("SELECT * FROM tInstansiPelaksana"),
+              (std::vector<std::string>{"50000|40000|Dinas Lama|Public Works Office", "50001|40000|Dinas Lain|Other Office"}));
+    EXPECT_EQ(list()->topLevelItemCount(), 2);
+}
+
+TEST_F(AgencyTest, TutupInEditModeLeavesTheRowUnchanged)
+{
+    sql("INSERT INTO tInstansiPelaksana VALUES (50000, 40000, 'Dinas Lama', 'Old Office')");
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *w) {
+        auto *d = dialog(w);
+        d->txt(2)->setText(QStringLiteral("Berubah"));
+        click(d->lblTutup());
+    });
+    edit(QStringLiteral("50000"));
+    EXPECT_EQ(rows("SELECT * FROM tInstansiPelaksana"), std::vector<std::string>{"50000|40000|Dinas Lama|Old Office"});
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+TEST_F(AgencyTest, ARefusedWriteKeepsTheDialogAsTypedAndARetryWritesOnce)
+{
+    const QString tooLong(256, QLatin1Char('x'));
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *w) {
+        auto *d = dialog(w);
+        d->txt(2)->setText(tooLong); // set by code: the box's limit is for typing
+        d->txt(3)->setText(QStringLiteral("Office"));
+        click(d->cmd_Man(0));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->txt(2)->text(), tooLong);
+        EXPECT_EQ(d->txt(3)->text(), "Office");
+        d->txt(2)->setText(QStringLiteral("Dinas"));
+        click(d->cmd_Man(0));
+    });
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    add();
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.contains("namaID")) << testhooks::msgBoxes()[0].prompt.toStdString();
+    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data telah berhasil disimpan.");
+    const auto stored = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
+    EXPECT_EQ(stored, std::vector<std::string>{"40000|Dinas|Office"});
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+}
+
+TEST_F(AgencyTest, ARowGoneBeforeTheEditIsReportedAndNothingIsAdded)
+{
+    sql("INSERT INTO tInstansiPelaksana VALUES (50000, 40000, 'Dinas Lama', 'Old Office')");
+    step_->agencies()->refresh();
+    list()->setCurrentItem(list()->topLevelItem(0));
+    sql("DELETE FROM tInstansiPelaksana");
+    testhooks::answerMsgBoxes({vbOK});
+    step_->agencies()->DblClick();
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data tidak ditemukan.");
+    EXPECT_TRUE(testhooks::modals().empty()); // the dialog never showed
+    EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty());
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+}
+
+TEST_F(AgencyTest, WithoutItsOpenerOrAProposalTheDialogRefusesAndWritesNothing)
+{
+    struct Case {
+        const char *name;
+        bool stepLoaded;
+        const char *prompt;
+    };
+    const Case cases[] = {
+        {"no step I", false, "Jendela frmWizard2 tidak terbuka; data tidak dapat diisi."},
+        {"no proposal yet", true, "Usulan belum disimpan; simpan dahulu Bagian I. Umum."},
+    };
+    for (const Case &c : cases) {
+        if (c.stepLoaded)
+            step_->txt(0)->clear();
+        else
+            step_.reset();
+        const auto before = testhooks::msgBoxes().size();
+        testhooks::answerMsgBoxes({vbOK});
+        {
+            FlagScope adding(entryState().TambahInstansiPelaksana);
+            showWindowModal(QStringLiteral("frmInstansiPelaksana"), nullptr);
+        }
+        ASSERT_EQ(testhooks::msgBoxes().size(), before + 1) << c.name;
+        EXPECT_EQ(testhooks::msgBoxes().back().prompt, c.prompt) << c.name;
+        EXPECT_EQ(testhooks::msgBoxes().back().style, 16) << c.name;
+        EXPECT_TRUE(testhooks::modals().empty()) << c.name;
+        EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty()) << c.name;
+        if (!c.stepLoaded)
+            step_ = std::make_unique<frmWizard2>();
+    }
+}
+
+TEST_F(AgencyTest, DeletingAnAgencyAboveThe16BitRange)
+{
+    sql("INSERT INTO tInstansiPelaksana VALUES (70000, 40000, 'Dinas', 'Office')");
+    step_->agencies()->refresh();
+    list()->setCurrentItem(list()->topLevelItem(0));
+    testhooks::answerMsgBoxes({vbYes, vbOK});
+    step_->agencies()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty());
+    EXPECT_FALSE(step_->agencies()->toolbar()->buttonEnabled(kHapusButton));
+}
+
+} // namespace
+} // namespace ravo::testing
