@@ -220,6 +220,10 @@ struct Buffers {
 };
 Buffers &buffers();
 void EnumFormats(std::int32_t lcid);
+// What a locale's DateFormats collection holds after an enumeration: every
+// short-date picture, then the long-date ones, but only when there are two or
+// more of them (a single one is left out).
+std::vector<std::pair<DTFormatType, std::string>> dateFormatList(const Buffers &b);
 int DateFormatProc(const char *picture);
 int TimeFormatProc(const char *picture);
 } // namespace PublicVars

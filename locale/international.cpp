@@ -41,6 +41,19 @@ int TimeFormatProc(const char *picture)
     return store(b.TimePictures, b.TimeCount, picture);
 }
 
+std::vector<std::pair<DTFormatType, std::string>> dateFormatList(const Buffers &b)
+{
+    // Slot 0 of each list is the enumeration's own, never a picture.
+    std::vector<std::pair<DTFormatType, std::string>> out;
+    auto add = [&out](const std::vector<std::string> &pictures, DTFormatType type) {
+        for (std::size_t i = 1; i < pictures.size(); ++i)
+            out.emplace_back(type, pictures[i]);
+    };
+    if (b.ShortDateCount > 0) add(b.ShortDatePictures, dtfShortDate);
+    if (b.LongDateCount > 1) add(b.LongDatePictures, dtfLongDate);
+    return out;
+}
+
 void EnumFormats(std::int32_t lcid)
 {
     Buffers &b = buffers();

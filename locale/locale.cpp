@@ -37,20 +37,21 @@ void Locale::Init(std::int32_t primary, std::int32_t sub)
     if (!isValidLocale(static_cast<Lcid>(lcid_), LCID_INSTALLED)) return;
     PublicVars::EnumFormats(lcid_);
     PublicVars::Buffers &b = PublicVars::buffers();
-    auto fill = [&](DTFormats &to, const std::vector<std::string> &pictures, DTFormatType type) {
-        for (std::size_t i = 1; i < pictures.size(); ++i) {
+    auto fill = [&](DTFormats &to, const std::vector<std::pair<DTFormatType, std::string>> &formats) {
+        for (const auto &[type, picture] : formats) {
             auto format = com::make<DTFormat>(module_);
             format->type = type;
-            format->picture = pictures[i];
+            format->picture = picture;
             com::check(to.Add(format.get(), nullptr));
         }
     };
     dateFormats_ = com::make<DTFormats>(module_);
-    if (b.ShortDateCount > 0) fill(*dateFormats_, b.ShortDatePictures, dtfShortDate);
-    // A single long-date picture is left out.
-    if (b.LongDateCount > 1) fill(*dateFormats_, b.LongDatePictures, dtfLongDate);
+    fill(*dateFormats_, PublicVars::dateFormatList(b));
     timeFormats_ = com::make<DTFormats>(module_);
-    if (b.TimeCount >= 1) fill(*timeFormats_, b.TimePictures, dtfTime);
+    std::vector<std::pair<DTFormatType, std::string>> times;
+    for (std::size_t i = 1; i < b.TimePictures.size(); ++i)
+        times.emplace_back(dtfTime, b.TimePictures[i]);
+    if (b.TimeCount >= 1) fill(*timeFormats_, times);
     b.ShortDatePictures.clear();
     b.LongDatePictures.clear();
     b.TimePictures.clear();

@@ -55,6 +55,10 @@ QComboBox *pickCombo(QWidget *parent, const QString &name, int left, int top, in
     auto *combo = place(new QComboBox(parent), name, left, top, width, height);
     combo->setEditable(false);
     combo->setCurrentIndex(-1);
+    // A long list (the districts of a province) opens as a list of
+    // kComboRows rows with a scroll bar, not as tall as the screen.
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    combo->setMaxVisibleItems(kComboRows);
     onKeyPress(combo, TolakKetik);
     useFocusColours(combo, true);
     return combo;

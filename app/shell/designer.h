@@ -41,7 +41,9 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, in
                    int height);
 
 // A combo box the user can only choose from: typing is swallowed, nothing is
-// chosen at first, and it turns light yellow and bold with the focus.
+// chosen at first, it turns light yellow and bold with the focus, and its list
+// shows at most kComboRows rows at a time.
+inline constexpr int kComboRows = 12;
 QComboBox *pickCombo(QWidget *parent, const QString &name, int left, int top, int width, int height);
 
 } // namespace ravo::ui

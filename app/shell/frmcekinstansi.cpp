@@ -66,10 +66,7 @@ frmCekInstansi::frmCekInstansi(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
         lbl_[i] = place(new QLabel(QString::fromUtf8(labels[i]), this), QStringLiteral("lblInstansi(%1)").arg(i), 360,
                         tops[i], 2175, 315);
         lbl_[i]->setWordWrap(true);
-        cbo_[i] = place(new QComboBox(this), QStringLiteral("cboInstansi(%1)").arg(i), 2640, tops[i], 5175, 315);
-        cbo_[i]->setEditable(false);
-        onKeyPress(cbo_[i], TolakKetik);
-        useFocusColours(cbo_[i], true);
+        cbo_[i] = ui::pickCombo(this, QStringLiteral("cboInstansi(%1)").arg(i), 2640, tops[i], 5175, 315);
         connect(cbo_[i], &QComboBox::activated, this, [this, i] { guarded([&] { cboInstansi_Click(i); }); });
     }
     cbo_[0]->addItems({kKL, kPemda, kBUMN});
@@ -83,7 +80,10 @@ frmCekInstansi::frmCekInstansi(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
                     5100, 1860, 2895, 315);
     for (QRadioButton *o : opt_) {
         o->hide();
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+        // Tab enters the pair of options at the chosen one, from either side.
+        o->setFocusPolicy(Qt::ClickFocus);
+        connect(o, &QRadioButton::toggled, this, [this, o](bool on) {
+            o->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
             if (on)
                 guarded([&] { optPemda_Click(); });
         });

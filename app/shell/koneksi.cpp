@@ -3,8 +3,8 @@
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
 #include "db/dbschema.h"
+#include "platform/com/com.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <sqlite3.h>
@@ -35,7 +35,8 @@ const char *const kRequired[] = {
 
 QString programFolder()
 {
-    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+    // The folder the component layer reads its registration from, too.
+    return folderOverride().isEmpty() ? QString::fromStdString(com::executableFolder()) : folderOverride();
 }
 
 void setProgramFolder(const QString &folder)

@@ -1,6 +1,12 @@
 #include "button/stream/text_codec.h"
 
-#include <array>
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
 
 namespace glintel {
 
@@ -8,15 +14,29 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Windows-1252 bytes 0x80 to 0x9F; the rest of the code page equals Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+// The code page's converter, one per thread (a converter keeps state while
+// it works); unmappable characters become '?'. ICU's table maps the five
+// bytes the code page leaves undefined to U+0081 and so on, both ways.
+UConverter *windows1252()
+{
+    struct Closer {
+        void operator()(UConverter *c) const { ucnv_close(c); }
+    };
+    thread_local const std::unique_ptr<UConverter, Closer> converter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<UConverter, Closer> c(ucnv_open("windows-1252", &status));
+        if (U_FAILURE(status) || !c)
+            throw std::runtime_error("the Windows-1252 converter is missing");
+        ucnv_setSubstChars(c.get(), "?", 1, &status);
+        return c;
+    }();
+    return converter.get();
+}
 
-// Calls f(code point) for each character of UTF-8 text.
+// Calls f(code point) for each character of UTF-8 text. A malformed sequence
+// (an encoded surrogate or an overlong form included) gives one U+FFFD for
+// the whole sequence, as stored blocks have always been read; ICU's decoders
+// would give one for each maximal part of it.
 template <typename F>
 void forEachCodePoint(std::string_view s, F f)
 {
@@ -57,25 +77,6 @@ void forEachCodePoint(std::string_view s, F f)
     }
 }
 
-void appendUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 } // namespace
 
 std::u16string utf8ToUtf16(std::string_view utf8)
@@ -83,63 +84,48 @@ std::u16string utf8ToUtf16(std::string_view utf8)
     std::u16string out;
     out.reserve(utf8.size());
     forEachCodePoint(utf8, [&](char32_t cp) {
-        if (cp < 0x10000) {
-            out += static_cast<char16_t>(cp);
-        } else {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 | (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
-        }
+        char16_t units[2];
+        std::int32_t n = 0;
+        U16_APPEND_UNSAFE(units, n, static_cast<UChar32>(cp));
+        out.append(units, static_cast<std::size_t>(n));
     });
     return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kReplacement;
-        }
-        appendUtf8(out, c);
-    }
+    // A lone surrogate becomes U+FFFD.
+    const auto length = static_cast<std::int32_t>(s.size());
+    std::int32_t needed = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(nullptr, 0, &needed, s.data(), length, 0xFFFD, nullptr, &status);
+    std::string out(static_cast<std::size_t>(needed), '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data(), needed, &needed, s.data(), length, 0xFFFD, nullptr, &status);
     return out;
 }
 
 std::string utf8ToWindows1252(std::string_view utf8)
 {
-    std::string out;
-    out.reserve(utf8.size());
-    forEachCodePoint(utf8, [&](char32_t cp) {
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            return;
-        }
-        for (std::size_t k = 0; k < kHighControls.size(); ++k) {
-            if (kHighControls[k] == cp) {
-                out += static_cast<char>(0x80 + k);
-                return;
-            }
-        }
-        out += '?';
-    });
+    const std::u16string text = utf8ToUtf16(utf8);
+    const auto length = static_cast<std::int32_t>(text.size());
+    // One byte a character at the most.
+    std::string out(text.size(), '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t n = ucnv_fromUChars(windows1252(), out.data(), length, text.data(), length, &status);
+    out.resize(U_FAILURE(status) ? 0 : static_cast<std::size_t>(n));
     return out;
 }
 
 std::string windows1252ToUtf8(std::string_view cp1252)
 {
-    std::string out;
-    out.reserve(cp1252.size());
-    for (char ch : cp1252) {
-        const auto b = static_cast<unsigned char>(ch);
-        appendUtf8(out, (b >= 0x80 && b < 0xA0) ? char32_t(kHighControls[b - 0x80]) : char32_t(b));
-    }
-    return out;
+    // One character a byte.
+    std::u16string text(cp1252.size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t n = ucnv_toUChars(windows1252(), text.data(), static_cast<std::int32_t>(text.size()),
+                                         cp1252.data(), static_cast<std::int32_t>(cp1252.size()), &status);
+    text.resize(U_FAILURE(status) ? 0 : static_cast<std::size_t>(n));
+    return utf16ToUtf8(text);
 }
 
 } // namespace glintel

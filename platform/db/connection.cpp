@@ -82,12 +82,20 @@ Statement::Statement(sqlite3 *db, std::string_view sql) : db_(db)
         throwEngine(db, rc);
     if (!stmt_)
         throw DbError(SQLITE_MISUSE, "Perintah SQL kosong.");
-    for (const char *p = tail; p && p < sql.data() + sql.size(); ++p) {
-        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != ';') {
+    // SQLite itself tells whether anything but blanks, comments and
+    // semicolons follows: what is left compiles to no statement.
+    const char *const end = sql.data() + sql.size();
+    while (tail && tail < end) {
+        sqlite3_stmt *next = nullptr;
+        const char *after = nullptr;
+        rc = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &next, &after);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next || after <= tail) {
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;
             throw DbError(SQLITE_MISUSE, "Hanya satu perintah SQL yang diizinkan.");
         }
+        tail = after;
     }
 }
 

@@ -55,7 +55,9 @@ std::string currencyText(std::int64_t scaled)
 {
     const bool negative = scaled < 0;
     const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-    std::string out = (negative ? "-" : "") + std::to_string(magnitude / kScale);
+    // Appended, not prefixed: GCC 12 warns (-Wrestrict) on a literal + string.
+    std::string out = negative ? "-" : "";
+    out += std::to_string(magnitude / kScale);
     auto frac = magnitude % kScale;
     if (frac != 0) {
         std::string digits = std::to_string(frac + kScale).substr(1); // four digits, leading zeros kept

@@ -550,7 +550,7 @@ NumberSettings numberSettings(Lcid lcid)
     }
     s.leadingZero = localeInfo(lcid, LOCALE_ILZERO).value_or("1") != "0";
     s.negativeSign = localeInfo(lcid, LOCALE_SNEGATIVESIGN).value_or("-");
-    if (s.negativeSign.empty()) s.negativeSign = "-";
+    if (s.negativeSign.empty()) s.negativeSign.push_back('-');
     s.negativeNumber = std::atoi(localeInfo(lcid, LOCALE_INEGNUMBER).value_or("1").c_str());
     if (s.negativeNumber < 0 || s.negativeNumber > 4) s.negativeNumber = 1;
     return s;

@@ -71,6 +71,7 @@ TEST(CaptionLayout, UnknownPositionKeepsTheCaptionWhereItIs)
 
 TEST(CaptionStates, ColoursAndPlaces)
 {
+    // The face 0xC8D0D4 shifted by 40 on each channel: 0xA0A8AC darker, 0xF0F8FC lighter.
     // Windows 16-bit, Use Windows: TextColor 0, highlight white, shadow grey.
     // "OK" at (34, 6)-(46, 19); the pressed copy at (35, 7).
     TestHost host;
@@ -92,14 +93,14 @@ TEST(CaptionStates, ColoursAndPlaces)
     // Effects: embossed puts a darker copy below-right and a lighter one above-left.
     b->setSpecialEffect(cbEmbossed);
     b->PaintButton(0, true);
-    EXPECT_EQ(b->pixel(39, 18), ShiftColor(0xC8D0D4, -40, false, false));
-    EXPECT_EQ(b->pixel(33, 5), ShiftColor(0xC8D0D4, 40, false, false));
+    EXPECT_EQ(b->pixel(39, 18), 0xA0A8ACu);
+    EXPECT_EQ(b->pixel(33, 5), 0xF0F8FCu);
     EXPECT_EQ(b->pixel(34, 6), 0u);
     b->setSpecialEffect(cbEngraved);
-    EXPECT_EQ(b->pixel(39, 18), ShiftColor(0xC8D0D4, 40, false, false));
-    EXPECT_EQ(b->pixel(33, 5), ShiftColor(0xC8D0D4, -40, false, false));
+    EXPECT_EQ(b->pixel(39, 18), 0xF0F8FCu);
+    EXPECT_EQ(b->pixel(33, 5), 0xA0A8ACu);
     b->setSpecialEffect(cbShadowed);
-    EXPECT_EQ(b->pixel(39, 18), ShiftColor(0xC8D0D4, -40, false, false));
+    EXPECT_EQ(b->pixel(39, 18), 0xA0A8ACu);
     EXPECT_EQ(b->pixel(33, 5), 0xC8D0D4u);
 
     // Style 10 shows the face and the picture only.
@@ -257,13 +258,13 @@ TEST(Pictures, EffectsAndBackgroundPosition)
     auto b = pictureButton(host, SimpleFlat, 0x3366CC);
     b->setSpecialEffect(cbEmbossed);
     // Solid copies: darker below-right, lighter above-left, then the picture.
-    EXPECT_EQ(b->pixel(24, 13), ShiftColor(FC, -40, false, false));
-    EXPECT_EQ(b->pixel(19, 6), ShiftColor(FC, 40, false, false));
+    EXPECT_EQ(b->pixel(24, 13), 0xA0A8ACu);
+    EXPECT_EQ(b->pixel(19, 6), 0xF0F8FCu);
     EXPECT_EQ(b->pixel(16, 7), FC); // mask pixels make no copies either
     EXPECT_EQ(b->pixel(20, 7), 0x3366CCu);
     b->setSpecialEffect(cbShadowed);
     EXPECT_EQ(b->pixel(19, 6), FC);
-    EXPECT_EQ(b->pixel(24, 13), ShiftColor(FC, -40, false, false));
+    EXPECT_EQ(b->pixel(24, 13), 0xA0A8ACu);
     b->setSpecialEffect(cbNone);
 
     // On the background the caption is drawn again over the picture:

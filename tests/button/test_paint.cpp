@@ -190,11 +190,23 @@ TEST(Painting, SkipsUnforcedRepeatsHeightZeroAndDisabledRefresh)
     b->Refresh();
     EXPECT_EQ(b->pixel(10, 10), 0x0000FFu);
 
-    // An unforced paint in the same state and caption draws nothing.
+    // An unforced paint in the same state and caption draws nothing; another
+    // state draws.
+    struct CountingWindow : GlintelWindow {
+        int paints = 0;
+        void imageChanged() override { ++paints; }
+    } window;
+    b->setWindow(&window);
+    b->PaintButton(0, true);
+    ASSERT_EQ(window.paints, 1);
     b->PaintButton(0, false);
     EXPECT_EQ(b->LastState(), 0);
+    EXPECT_EQ(window.paints, 1);
     b->PaintButton(2, false);
     EXPECT_EQ(b->LastState(), 2);
+    EXPECT_EQ(window.paints, 2);
+    b->PaintButton(2, false);
+    EXPECT_EQ(window.paints, 2);
 
     // A checked check-box button paints down.
     b->setCheckBoxBehaviour(true);
@@ -202,8 +214,11 @@ TEST(Painting, SkipsUnforcedRepeatsHeightZeroAndDisabledRefresh)
     EXPECT_EQ(b->LastState(), 2);
 
     b->Resize(80, 0);
+    const int before = window.paints;
     b->PaintButton(0, true);
     EXPECT_EQ(b->image().height(), 0);
+    EXPECT_EQ(window.paints, before); // nothing painted at height 0
+    b->setWindow(nullptr);
 }
 
 TEST(Painting, CustomHoverColourIsRestoredOnEveryStyle)

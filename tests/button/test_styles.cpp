@@ -206,3 +206,46 @@ TEST(Styles, PixelsByLookUnderTwoSchemes)
         }
     }
 }
+
+// Under the Custom scheme a hovered button takes every colour from BackOver
+// (0x103CDD here), not from BackColor (0x98593B): the Office XP fill is BackOver,
+// darker by 32 when also pressed (0x001CBD); its frame is BackOver less 128
+// (0x00005D); a flat highlight ring is BackOver plus 47 (0x3F6BFF) and less
+// 64 (0x00009D).
+TEST(Styles, CustomHoverColoursComeFromBackOver)
+{
+    struct Pixel {
+        int x, y;
+        uint32_t colour;
+    };
+    const struct {
+        int style;
+        bool hovering, pressed;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {OfficeXP, true, false, {{10, 10, 0x103CDD}, {0, 0, 0x00005D}, {79, 24, 0x00005D}}},
+        {OfficeXP, true, true, {{10, 10, 0x001CBD}, {0, 0, 0x00005D}, {79, 24, 0x00005D}}},
+        {OfficeXP, false, false, {{10, 10, 0x98593B}, {0, 0, 0x98593B}}},
+        {FlatHighlight, true, false, {{0, 10, 0x3F6BFF}, {79, 10, 0x00009D}}},
+    };
+    for (const auto &c : cases) {
+        TestHost host;
+        Glintel b(&host);
+        b.setFaceFactory(fixedFace());
+        b.InitNew();
+        b.setCaption("OK");
+        b.setColorScheme(Custom);
+        b.setBackColor(0x98593B);
+        b.setBackOver(0x103CDD);
+        b.setButtonType(c.style);
+        b.Resize(80, 25);
+        b.Show();
+        b.setHovering(c.hovering);
+        b.PaintButton(c.pressed ? 2 : 0, true);
+        for (const Pixel &p : c.pixels)
+            EXPECT_EQ(b.pixel(p.x, p.y), p.colour) << "style " << c.style << (c.hovering ? " hovering" : "")
+                                                   << (c.pressed ? " pressed" : "") << " at (" << p.x << ", "
+                                                   << p.y << ") got 0x" << std::hex << b.pixel(p.x, p.y);
+        EXPECT_EQ(b.BackColor(), 0x98593Bu);
+    }
+}

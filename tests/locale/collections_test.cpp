@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 
 using namespace pelvaro;
@@ -112,30 +113,11 @@ TEST_F(Enumeration, TwoInternationalsHoldEqualButDistinctLocales)
 
 TEST_F(Enumeration, DateFormatsHoldShortThenLongPicturesWhenThereAreTwoOrMoreLong)
 {
-    for (auto &locale : walk<_Locale>(locales_)) {
-        const auto id = static_cast<nls::Lcid>(lcidOf(locale.get()));
-        static std::vector<std::string> pictures[3];
-        for (auto &p : pictures) p.clear();
-        static int which = 0;
-        auto collect = [](const char *p) {
-            pictures[which].emplace_back(p);
-            return 1;
-        };
-        which = 0;
-        nls::enumDateFormats(collect, id, nls::DATE_SHORTDATE);
-        which = 1;
-        nls::enumDateFormats(collect, id, nls::DATE_LONGDATE);
-        which = 2;
-        nls::enumTimeFormats(collect, id, 0);
-        std::vector<std::pair<DTFormatType, std::string>> expected;
-        for (auto &p : pictures[0]) expected.emplace_back(dtfShortDate, p);
-        if (pictures[1].size() > 1)
-            for (auto &p : pictures[1]) expected.emplace_back(dtfLongDate, p);
-
-        com::Ptr<_DTFormats> dates, times;
+    using Formats = std::vector<std::pair<DTFormatType, std::string>>;
+    auto formatsOf = [](_Locale *locale) {
+        com::Ptr<_DTFormats> dates;
         com::check(locale->get_DateFormats(dates.put()));
-        com::check(locale->get_TimeFormats(times.put()));
-        std::vector<std::pair<DTFormatType, std::string>> actual;
+        Formats actual;
         for (auto &f : walk<_DTFormat>(dates.get())) {
             DTFormatType type{};
             std::string picture;
@@ -143,10 +125,75 @@ TEST_F(Enumeration, DateFormatsHoldShortThenLongPicturesWhenThereAreTwoOrMoreLon
             com::check(f->get_DTFormat(&picture));
             actual.emplace_back(type, picture);
         }
-        EXPECT_EQ(actual, expected) << std::hex << id;
-        std::int32_t timeCount = 0;
-        com::check(times->get_Count(&timeCount));
-        EXPECT_EQ(static_cast<std::size_t>(timeCount), pictures[2].size());
+        return actual;
+    };
+    auto timeCountOf = [](_Locale *locale) {
+        com::Ptr<_DTFormats> times;
+        com::check(locale->get_TimeFormats(times.put()));
+        std::int32_t count = 0;
+        com::check(times->get_Count(&count));
+        return count;
+    };
+    const auto S = dtfShortDate, L = dtfLongDate;
+    struct Case {
+        const char *key;
+        Formats dates;
+        std::int32_t times;
+    };
+    const Case cases[] = {
+        {"ENU",
+         {{S, "M/d/yyyy"}, {S, "M/d/yy"}, {S, "MM/dd/yy"}, {S, "MM/dd/yyyy"}, {S, "yy/MM/dd"}, {S, "yyyy-MM-dd"},
+          {S, "dd-MMM-yy"}, {L, "dddd, MMMM d, yyyy"}, {L, "MMMM d, yyyy"}, {L, "dddd, d MMMM, yyyy"},
+          {L, "d MMMM, yyyy"}},
+         4},
+        {"DEU",
+         {{S, "dd.MM.yyyy"}, {S, "dd.MM.yy"}, {S, "d.M.yy"}, {S, "d.M.yyyy"}, {S, "yyyy-MM-dd"},
+          {L, "dddd, d. MMMM yyyy"}, {L, "d. MMMM yyyy"}},
+         2},
+        {"IND",
+         {{S, "dd/MM/yyyy"}, {S, "dd/MM/yy"}, {S, "d/M/yy"}, {S, "yyyy-MM-dd"}, {L, "dd MMMM yyyy"},
+          {L, "dddd, dd MMMM yyyy"}},
+         2},
+    };
+    for (const Case &c : cases) {
+        auto locale = item(com::Variant(c.key));
+        EXPECT_EQ(formatsOf(locale.get()), c.dates) << c.key;
+        EXPECT_EQ(timeCountOf(locale.get()), c.times) << c.key;
+    }
+    // Every locale: short pictures first, none empty.
+    for (auto &locale : walk<_Locale>(locales_)) {
+        const Formats dates = formatsOf(locale.get());
+        const auto firstLong = std::find_if(dates.begin(), dates.end(), [&](const auto &f) { return f.first == L; });
+        EXPECT_TRUE(std::all_of(firstLong, dates.end(), [&](const auto &f) { return f.first == L; }))
+            << std::hex << lcidOf(locale.get());
+        EXPECT_TRUE(std::none_of(dates.begin(), dates.end(), [](const auto &f) { return f.second.empty(); }))
+            << std::hex << lcidOf(locale.get());
+    }
+}
+
+// The rule itself, on enumerations no installed locale gives: a single
+// long-date picture is left out, two are kept.
+TEST(DateFormatList, ASingleLongDatePictureIsLeftOut)
+{
+    using Formats = std::vector<std::pair<DTFormatType, std::string>>;
+    struct Case {
+        std::vector<std::string> shorts, longs;
+        Formats expected;
+    };
+    const Case cases[] = {
+        {{"", "d/M/y"}, {"", "d MMMM y"}, {{dtfShortDate, "d/M/y"}}},
+        {{"", "d/M/y"}, {"", "d MMMM y", "dddd d MMMM y"},
+         {{dtfShortDate, "d/M/y"}, {dtfLongDate, "d MMMM y"}, {dtfLongDate, "dddd d MMMM y"}}},
+        {{""}, {"", "d MMMM y"}, {}},
+        {{""}, {"", "a", "b"}, {{dtfLongDate, "a"}, {dtfLongDate, "b"}}},
+    };
+    for (const Case &c : cases) {
+        PublicVars::Buffers b;
+        b.ShortDatePictures = c.shorts;
+        b.LongDatePictures = c.longs;
+        b.ShortDateCount = static_cast<std::int16_t>(c.shorts.size() - 1);
+        b.LongDateCount = static_cast<std::int16_t>(c.longs.size() - 1);
+        EXPECT_EQ(PublicVars::dateFormatList(b), c.expected) << c.longs.size() - 1 << " long";
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace pelvaro;
 using pelvaro_test::expectError;
 
@@ -193,30 +195,49 @@ TEST(Names, OutOfRangeIndexesFail)
 {
     const char *day = "Day index out of range (1-7 only)";
     const char *month = "Month index out of range (1-12 only)";
+    constexpr std::int16_t lowest = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int16_t highest = std::numeric_limits<std::int16_t>::max();
     struct Case { int kind; std::int16_t index; const char *description; };
-    const Case cases[] = {{0, 0, day}, {0, 8, day}, {0, -1, day}, {1, 0, month}, {1, 13, month},
-                          {2, 0, month}, {2, 13, month}};
+    const Case cases[] = {{0, 0, day},       {0, 8, day},         {0, -1, day},       {0, lowest, day},
+                          {0, highest, day}, {1, 0, month},       {1, 13, month},     {1, -1, month},
+                          {1, lowest, month}, {1, highest, month}, {2, 0, month},     {2, 13, month},
+                          {2, -1, month},    {2, lowest, month},  {2, highest, month}};
     for (const Case &c : cases) {
-        std::string text;
-        HRESULT hr = c.kind == 0   ? enUS()->GetDayName(c.index, false, &text)
-                     : c.kind == 1 ? enUS()->GetMonthName(c.index, true, &text)
-                                   : enUS()->pfGetUsedMN(c.index, false, &text);
-        expectError(hr, -2147221504, "Locale", c.description);
+        for (bool abbreviate : {false, true}) {
+            std::string text = "kept";
+            HRESULT hr = c.kind == 0   ? enUS()->GetDayName(c.index, abbreviate, &text)
+                         : c.kind == 1 ? enUS()->GetMonthName(c.index, abbreviate, &text)
+                                       : enUS()->pfGetUsedMN(c.index, abbreviate, &text);
+            expectError(hr, -2147221504, "Locale", c.description);
+            EXPECT_EQ(text, "kept") << c.kind << " " << c.index;
+        }
     }
 }
 
 TEST(Case, MappingMayGrowAndKeepsEveryCharacter)
 {
-    struct Case { Locale *locale; bool upper; const char *in; const char *out; };
+    struct Case { Locale *locale; bool upper; std::string in; std::string out; };
+    const std::string megabyte(1 << 20, 'q');
     const Case cases[] = {
         {deDE().get(), true, "straße", "STRASSE"}, {enUS().get(), true, "", ""},
+        {enUS().get(), false, "", ""},
         {enUS().get(), true, "abc", "ABC"}, {enUS().get(), false, "ÉCOLE Ñ", "école ñ"},
         {ruRU().get(), true, "привет", "ПРИВЕТ"},
+        // Bytes that are no UTF-8 become replacement characters.
+        {enUS().get(), true, "a\xFF" "b\xC3", "A\xEF\xBF\xBD" "B\xEF\xBF\xBD"},
+        {enUS().get(), false, "a\xFF" "b\xC3", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
+        // The text ends at its first NUL.
+        {enUS().get(), true, std::string("ab\0cd", 5), "AB"},
+        {enUS().get(), false, std::string("ab\0cd", 5), "ab"},
+        {enUS().get(), true, std::string(1, '\0'), ""},
+        {enUS().get(), false, std::string(1, '\0'), ""},
+        {enUS().get(), true, megabyte, std::string(1 << 20, 'Q')},
+        {enUS().get(), false, megabyte, megabyte},
     };
     for (const Case &c : cases) {
         std::string text = "unchanged";
         com::check(c.upper ? c.locale->LocaleUCase(c.in, &text) : c.locale->LocaleLCase(c.in, &text));
-        EXPECT_EQ(text, c.out);
+        EXPECT_EQ(text, c.out) << c.in.substr(0, 16);
     }
 }
 

@@ -312,37 +312,8 @@ TEST(RobustFormatting, HostilePicturesAndDateFormatKinds)
 
 // ------------------------------------------------------------ names, case, sorting
 
-TEST(RobustNames, IndexesAtTheEndsOfSixteenBits)
-{
-    for (std::int16_t index : {std::numeric_limits<std::int16_t>::min(), std::int16_t{-1}, std::int16_t{0},
-                               std::numeric_limits<std::int16_t>::max()}) {
-        std::string text = "kept";
-        expectError(enUS()->GetDayName(index, true, &text), -2147221504, "Locale");
-        expectError(enUS()->GetMonthName(index, false, &text), -2147221504, "Locale");
-        expectError(enUS()->pfGetUsedMN(index, true, &text), -2147221504, "Locale");
-        EXPECT_EQ(text, "kept");
-    }
-}
-
-TEST(RobustCase, InvalidTextNulsAndLongText)
-{
-    struct Case { const char *what; std::string in; std::string upper; std::string lower; };
-    const Case cases[] = {
-        {"empty", "", "", ""},
-        {"bytes that are no UTF-8 become replacement characters", "a\xFF" "b\xC3", "A\xEF\xBF\xBD" "B\xEF\xBF\xBD",
-         "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
-        {"the text ends at its first NUL", std::string("ab\0cd", 5), "AB", "ab"},
-        {"a lone NUL", std::string(1, '\0'), "", ""},
-        {"1 MB", std::string(1 << 20, 'q'), std::string(1 << 20, 'Q'), std::string(1 << 20, 'q')},
-    };
-    for (const Case &c : cases) {
-        std::string upper = "kept", lower = "kept";
-        com::check(enUS()->LocaleUCase(c.in, &upper));
-        com::check(enUS()->LocaleLCase(c.in, &lower));
-        EXPECT_EQ(upper, c.upper) << c.what;
-        EXPECT_EQ(lower, c.lower) << c.what;
-    }
-}
+// Names at the ends of sixteen bits and hostile case-mapping text: in the
+// tables of locale_core_test.cpp.
 
 TEST(RobustSort, HostileLists)
 {

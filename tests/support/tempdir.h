@@ -2,7 +2,9 @@
 // A throw-away folder for one test: made fresh and unique, removed with
 // everything in it when the object goes.
 
-#include <cstdlib>
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,17 +13,11 @@ namespace ravo::testing {
 
 class TempDir {
 public:
-    TempDir()
+    TempDir() : dir_(QDir::temp().filePath(QStringLiteral("ravo-test-XXXXXX")))
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ravo-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        if (!dir_.isValid())
+            throw std::runtime_error("no temporary folder: " + dir_.errorString().toStdString());
+        path_ = dir_.path().toStdString();
     }
     TempDir(const TempDir &) = delete;
     TempDir &operator=(const TempDir &) = delete;
@@ -30,6 +26,7 @@ public:
     std::string file(const std::string &name) const { return (path_ / name).string(); }
 
 private:
+    QTemporaryDir dir_;
     std::filesystem::path path_;
 };
 

@@ -3,6 +3,7 @@
 //   ravo_buttonforms --pictures DIR --out FILE SOURCE...
 #include "button/forms/definition_compiler.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,26 +13,35 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QString pictures, out;
-    std::vector<glintel::forms::DefinitionSource> sources;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--pictures") && i + 1 < args.size()) {
-            pictures = args[++i];
-        } else if (args[i] == QLatin1String("--out") && i + 1 < args.size()) {
-            out = args[++i];
-        } else {
-            QFile f(args[i]);
-            if (!f.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "ravo_buttonforms: cannot read %s\n", qPrintable(args[i]));
-                return 1;
-            }
-            sources.push_back({QFileInfo(args[i]).fileName(), QString::fromUtf8(f.readAll())});
-        }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Compiles button definitions into a window's definition file."));
+    const QCommandLineOption picturesOption(QStringLiteral("pictures"), QStringLiteral("Folder of the pictures."),
+                                            QStringLiteral("DIR"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The definition file to write."),
+                                       QStringLiteral("FILE"));
+    parser.addOption(picturesOption);
+    parser.addOption(outOption);
+    parser.addPositionalArgument(QStringLiteral("SOURCE"), QStringLiteral("The kinds, then the window's definitions."),
+                                 QStringLiteral("SOURCE..."));
+    // Unknown options are refused, not taken for sources.
+    if (!parser.parse(app.arguments())) {
+        std::fprintf(stderr, "ravo_buttonforms: %s\n", qPrintable(parser.errorText()));
+        return 2;
     }
-    if (out.isEmpty() || sources.empty()) {
+    const QString pictures = parser.value(picturesOption), out = parser.value(outOption);
+    const QStringList sourceFiles = parser.positionalArguments();
+    if (out.isEmpty() || sourceFiles.isEmpty()) {
         std::fprintf(stderr, "usage: ravo_buttonforms --pictures DIR --out FILE SOURCE...\n");
         return 2;
+    }
+    std::vector<glintel::forms::DefinitionSource> sources;
+    for (const QString &name : sourceFiles) {
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "ravo_buttonforms: cannot read %s\n", qPrintable(name));
+            return 1;
+        }
+        sources.push_back({QFileInfo(name).fileName(), QString::fromUtf8(f.readAll())});
     }
     const QDir pictureDir(pictures);
     auto load = [&](const QString &name) -> std::optional<QByteArray> {

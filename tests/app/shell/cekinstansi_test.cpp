@@ -5,11 +5,13 @@
 #include "app/shell/validasi.h"
 #include "tests/app/shell/programfixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace ravo;
 
@@ -176,7 +178,7 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     choose(w.cboInstansi(1), "Papua Barat");
     EXPECT_EQ(w.txt(2)->text(), "Papua Barat");
     EXPECT_EQ(w.lblIDInstansi()->text(), "33");
-    EXPECT_EQ(items(w.cboInstansi(2)).size(), static_cast<qsizetype>(rows("SELECT * FROM tKabKota WHERE IDPropinsi = 33").size()));
+    EXPECT_EQ(items(w.cboInstansi(2)).size(), 13); // Papua Barat's districts and city
 
     choose(w.cboInstansi(0), "Kementerian Negara/Lembaga");
     EXPECT_FALSE(w.optPemda(0)->isVisible());
@@ -184,7 +186,20 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     EXPECT_EQ(w.lblInstansi(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(2)->text(), "");
-    EXPECT_EQ(items(w.cboInstansi(1)).size(), static_cast<qsizetype>(rows("SELECT * FROM tKL").size()));
+    // The 87 ministries and agencies, by name: upper-case letters before
+    // lower-case ones, as the database compares.
+    const QStringList ministries = items(w.cboInstansi(1));
+    ASSERT_EQ(ministries.size(), 87);
+    EXPECT_EQ(ministries.mid(0, 3), QStringList({"Arsip Nasional Republik Indonesia", "Badan Informasi Geospasial",
+                                                 "Badan Intelijen Negara"}));
+    EXPECT_EQ(ministries.back(), "Sekretariat Kabinet");
+
+    choose(w.cboInstansi(0), "BUMN");
+    const QStringList enterprises = items(w.cboInstansi(1));
+    ASSERT_EQ(enterprises.size(), 148);
+    EXPECT_EQ(enterprises.mid(0, 3), QStringList({"PT ASDP Indonesia Ferry (Persero)", "PT Adhi Karya (Persero) Tbk",
+                                                  "PT Amarta Karya (Persero)"}));
+    EXPECT_EQ(enterprises.mid(146), QStringList({"Perum Perikanan Indonesia", "Perum Produksi Film Negara"}));
 }
 
 TEST_F(CekInstansiTest, OnlyACompleteSaveClosesTheWindow)
@@ -192,8 +207,7 @@ TEST_F(CekInstansiTest, OnlyACompleteSaveClosesTheWindow)
     frmCekInstansi w;
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
     testhooks::onModal("frmCekInstansi", [](QWidget *window) {
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(window, &esc);
+        QTest::keyClick(window, Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->close());
         EXPECT_TRUE(window->isVisible());
@@ -222,6 +236,58 @@ TEST_F(CekInstansiTest, AFailedSaveIsReportedAndTheWindowStays)
     EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
     EXPECT_FALSE(w.saved());
+}
+
+// Tab and Shift+Tab walk the window as the user does, through the pick-only
+// combo boxes whose filter swallows typing.
+TEST_F(CekInstansiTest, TabAndShiftTabWalkTheWindow)
+{
+    frmCekInstansi w;
+    choose(w.cboInstansi(0), "PEMDA");
+    w.optPemda(1)->setChecked(true);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cboInstansi(0)->setFocus(Qt::OtherFocusReason);
+    const QStringList order = {"cboInstansi(0)", "cboInstansi(1)", "cboInstansi(2)", "optPemda(1)", "cmd_Man(0)"};
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    QStringList forward{focused()};
+    for (qsizetype i = 1; i < order.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward, order + QStringList{"cboInstansi(0)"});
+    QStringList backward{focused()};
+    for (qsizetype i = 1; i < order.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        backward << focused();
+    }
+    EXPECT_EQ(backward, (QStringList{"cboInstansi(0)", "cmd_Man(0)", "optPemda(1)", "cboInstansi(2)",
+                                     "cboInstansi(1)", "cboInstansi(0)"}));
+    // Typing still leaves the choice alone.
+    const int chosen = w.cboInstansi(0)->currentIndex();
+    QTest::keyClick(w.cboInstansi(0), Qt::Key_B);
+    QTest::keyClick(w.cboInstansi(0), Qt::Key_Backspace);
+    EXPECT_EQ(w.cboInstansi(0)->currentIndex(), chosen);
+}
+
+// Aceh's 23 districts open as a list of twelve rows with a scroll bar, not as
+// one as tall as the screen.
+TEST_F(CekInstansiTest, ALongListOpensTwelveRowsHigh)
+{
+    frmCekInstansi w;
+    choose(w.cboInstansi(0), "PEMDA");
+    w.optPemda(1)->setChecked(true);
+    choose(w.cboInstansi(1), "Aceh");
+    QComboBox *districts = w.cboInstansi(2);
+    ASSERT_EQ(districts->count(), 23);
+    w.show();
+    districts->showPopup();
+    QAbstractItemView *list = districts->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->viewport()->height() / list->sizeHintForRow(0), 12);
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    districts->hidePopup();
 }
 
 } // namespace

@@ -167,8 +167,8 @@ TEST_F(EntryBoxTest, LimitHoldsForTypingButNotForCode)
 TEST_F(EntryBoxTest, NegativeFormsFollowTheSettings)
 {
     nls::NumberSettings s;
-    s.decimalSeparator = ",";
-    s.groupSeparator = ".";
+    s.decimalSeparator = std::string(",");
+    s.groupSeparator = std::string(".");
     s.grouping = {3};
     struct Case {
         int form;

@@ -287,7 +287,7 @@ TEST_F(ResetTest, NeverHalfDone)
 TEST_F(InfoTest, TutupEndsAtOnceWithTheConnectionOpen)
 {
     frmInfo w;
-    w.Label5_Click();
+    click(w.Label5());
     EXPECT_EQ(testhooks::exits(), std::vector<int>{0});
     EXPECT_TRUE(KoneksiData.isOpen());
     EXPECT_TRUE(testhooks::msgBoxes().empty());
@@ -296,13 +296,19 @@ TEST_F(InfoTest, TutupEndsAtOnceWithTheConnectionOpen)
 TEST_F(InfoTest, BackgroundClickRegistersOnlyWhenNoneIs)
 {
     frmInfo w;
+    // A point of the background, clear of every control.
+    const QPoint background(8, 8);
+    ASSERT_EQ(w.childAt(background), nullptr);
     testhooks::onModal("frmCekInstansi", [](QWidget *window) { static_cast<QDialog *>(window)->done(0); });
-    w.Form_Click();
+    ravo::testing::click(&w, background);
     ASSERT_EQ(testhooks::modals().size(), 1u);
     EXPECT_EQ(testhooks::modals()[0].objectName, "frmCekInstansi");
+    // A right click is no click.
+    ravo::testing::click(&w, background, Qt::RightButton);
+    EXPECT_EQ(testhooks::modals().size(), 1u);
 
     sql("INSERT INTO zCekInstansi (TipeInstansi, Instansi1, Instansi2) VALUES ('BUMN', 'PT Pos Indonesia', ' ');");
-    w.Form_Click();
+    ravo::testing::click(&w, background);
     EXPECT_EQ(testhooks::modals().size(), 1u);
 }
 
@@ -329,11 +335,17 @@ TEST_F(InfoTest, ButtonsOpenTheWizardAndTheList)
 
 TEST_F(InfoTest, AWindowTheProgramLacksIsReported)
 {
-    testhooks::answerMsgBoxes({vbOK});
+    testhooks::answerMsgBoxes({vbOK, vbOK});
     frmInfo w;
     click(w.cmdTambah());
-    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 48);
+    click(w.cmdDaftar());
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Jendela frmWizard1 belum tersedia pada program ini.");
+    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Jendela frm_List_Usulan belum tersedia pada program ini.");
+    for (const auto &box : testhooks::msgBoxes()) {
+        EXPECT_EQ(box.style, 48);
+        EXPECT_EQ(box.title, "RAVO");
+    }
     EXPECT_TRUE(testhooks::modals().empty());
 }
 

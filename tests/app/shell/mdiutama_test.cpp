@@ -5,6 +5,9 @@
 #include "app/shell/mdiutama.h"
 #include "tests/app/shell/programfixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 using namespace ravo;
@@ -54,12 +58,14 @@ TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
 {
     mdiUTAMA w;
     w.move(40, 0);
+    // Offscreen a window's frame is 2 px wide: its outer size is 1024 x 768.
+    w.resize(1020, 764);
     w.show();
     QPoint placed;
-    QPoint expected;
+    QSize outer;
     testhooks::onModal("frmCekInstansi", [&](QWidget *window) {
         placed = window->pos();
-        expected = registrationPosition(w.frameGeometry().size());
+        outer = w.frameGeometry().size();
         auto &form = *static_cast<frmCekInstansi *>(window);
         chooseIn(form.cboInstansi(0), "BUMN");
         chooseIn(form.cboInstansi(1), "PT Pos Indonesia (Persero)");
@@ -73,7 +79,9 @@ TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
     EXPECT_EQ(testhooks::modals()[0].objectName, "frmCekInstansi");
     EXPECT_EQ(testhooks::modals()[1].objectName, "frmInfo");
     EXPECT_GE(elapsed, 900);
-    EXPECT_EQ(placed, expected);
+    ASSERT_EQ(outer, QSize(1024, 768));
+    // 1024 px = 15360 twips, / 6.9 = 2226 twips = 148 px; 768 px = 11520 twips, / 6 = 1920 twips = 128 px.
+    EXPECT_EQ(placed, QPoint(148, 128));
     EXPECT_FALSE(w.Timer1()->isActive());
     EXPECT_EQ(rows("SELECT TipeInstansi FROM zCekInstansi"), std::vector<std::string>{"BUMN"});
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
@@ -157,6 +165,58 @@ TEST_F(MainWindowTest, MenuCommands)
     w.mnuExport()->trigger();
     setFolderChooser({});
     EXPECT_TRUE(std::filesystem::exists(dir_.path() / "kirim" / "data.ravo"));
+    EXPECT_TRUE(testhooks::exits().empty());
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+}
+
+// F3, pressed on the main window: a cancelled choice copies nothing and says
+// nothing, a failed copy says why and keeps the earlier file, a copy of
+// xj.mdb says where it lies; the program goes on each time.
+TEST_F(MainWindowTest, MainMenuExportCancelFailureAndSuccess)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const std::filesystem::path target = dir_.path() / "kirim";
+    std::filesystem::create_directory(target);
+    const std::string exported = (target / "data.ravo").string();
+    auto contents = [](const std::string &path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    QString chosen;
+    setFolderChooser([&chosen](QWidget *) { return chosen; });
+
+    chosen.clear();
+    QTest::keyClick(&w, Qt::Key_F3);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(exported));
+
+    std::ofstream(exported) << "an earlier export";
+    chosen = QString::fromStdString((target / "tidak-ada").string());
+    testhooks::answerMsgBoxes({vbOK});
+    QTest::keyClick(&w, Qt::Key_F3);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.startsWith("Ekspor data gagal.\n"));
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_EQ(contents(exported), "an earlier export");
+
+    // The copy is of xj.mdb, byte for byte, not of the live database.
+    std::ofstream(dir_.file("xj.mdb"), std::ios::binary) << "the other file";
+    chosen = QString::fromStdString(target.string());
+    testhooks::answerMsgBoxes({vbOK});
+    QTest::keyClick(&w, Qt::Key_F3);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "File sudah disimpan.\nFile dapat dilihat pada " + chosen +
+                                                   "\nDengan nama file adalah data.ravo");
+    EXPECT_EQ(testhooks::msgBoxes()[1].style, 64);
+    EXPECT_EQ(testhooks::msgBoxes()[1].title, "Ekspor Data");
+    EXPECT_EQ(contents(exported), "the other file");
+
+    setFolderChooser({});
     EXPECT_TRUE(testhooks::exits().empty());
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
 }

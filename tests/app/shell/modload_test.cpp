@@ -9,6 +9,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace ravo;
 
 namespace {
@@ -67,14 +70,6 @@ TEST_F(ModLoadTest, IsiComboFillsInOrderAndSelectsNothing)
     EXPECT_EQ(items(combo), (QStringList{"O'Br", "", "c"}));
 }
 
-TEST_F(ModLoadTest, IsiComboWithNoRowsLeavesAnEmptyList)
-{
-    QComboBox combo;
-    combo.addItems({"lama"});
-    IsiCombo("SELECT * FROM tSample WHERE angka > ?", &combo, 1, {100});
-    EXPECT_EQ(combo.count(), 0);
-}
-
 TEST_F(ModLoadTest, IsiComboBindsItsParameters)
 {
     QComboBox combo;
@@ -105,21 +100,61 @@ TEST_F(ModLoadTest, IsiTeksAndIsiTeksComboTakeTheFirstRow)
     EXPECT_EQ(line.text(), "");
 }
 
-TEST_F(ModLoadTest, IsiTeksWithNoRowEmptiesTheBox)
+// A query without rows empties what each helper fills, and says nothing.
+TEST_F(ModLoadTest, NoRowsEmptyEveryControl)
 {
-    QLineEdit line("lama");
-    QComboBox combo;
-    combo.setEditable(true);
-    combo.setEditText("lama");
-    QComboBox pickOnly;
-    pickOnly.addItems({"satu", "dua"});
-    pickOnly.setCurrentIndex(1);
-    IsiTeks("SELECT * FROM tSample WHERE angka = ?", &line, 1, {99});
-    IsiTeksCombo("SELECT * FROM tSample WHERE angka = ?", &combo, 1, {99});
-    IsiTeksCombo("SELECT * FROM tSample WHERE angka = ?", &pickOnly, 1, {99});
-    EXPECT_EQ(line.text(), "");
-    EXPECT_EQ(combo.currentText(), "");
-    EXPECT_EQ(pickOnly.currentIndex(), -1);
+    const QString none = "SELECT * FROM tSample WHERE angka = ?";
+    const db::Params params = {99};
+    const struct {
+        const char *helper;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *)> fill;
+        std::function<bool(QWidget *)> emptied;
+    } cases[] = {
+        {"IsiTeks", [] { return new QLineEdit("lama"); },
+         [&](QWidget *w) { IsiTeks(none, w, 1, params); },
+         [](QWidget *w) { return static_cast<QLineEdit *>(w)->text().isEmpty(); }},
+        {"IsiTeksCombo, editable",
+         [] {
+             auto *c = new QComboBox;
+             c->setEditable(true);
+             c->setEditText("lama");
+             return c;
+         },
+         [&](QWidget *w) { IsiTeksCombo(none, static_cast<QComboBox *>(w), 1, params); },
+         [](QWidget *w) { return static_cast<QComboBox *>(w)->currentText().isEmpty(); }},
+        {"IsiTeksCombo, pick-only",
+         [] {
+             auto *c = new QComboBox;
+             c->addItems({"satu", "dua"});
+             c->setCurrentIndex(1);
+             return c;
+         },
+         [&](QWidget *w) { IsiTeksCombo(none, static_cast<QComboBox *>(w), 1, params); },
+         [](QWidget *w) { return static_cast<QComboBox *>(w)->currentIndex() == -1; }},
+        {"IsiCombo",
+         [] {
+             auto *c = new QComboBox;
+             c->addItems({"lama"});
+             return c;
+         },
+         [&](QWidget *w) { IsiCombo(none, static_cast<QComboBox *>(w), 1, params); },
+         [](QWidget *w) { return static_cast<QComboBox *>(w)->count() == 0; }},
+        {"IsiListView",
+         [] {
+             auto *l = new QTreeWidget;
+             l->addTopLevelItem(new QTreeWidgetItem(QStringList{"lama"}));
+             return l;
+         },
+         [&](QWidget *w) { IsiListView(none, static_cast<QTreeWidget *>(w), params); },
+         [](QWidget *w) { return static_cast<QTreeWidget *>(w)->topLevelItemCount() == 0; }},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<QWidget> control(c.make());
+        ASSERT_FALSE(c.emptied(control.get())) << c.helper;
+        c.fill(control.get());
+        EXPECT_TRUE(c.emptied(control.get())) << c.helper;
+    }
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
@@ -142,14 +177,6 @@ TEST_F(ModLoadTest, IsiListViewShowsTheRowsInReverseWithEveryColumn)
                               {"2", "dua", "", "2.5", "20", "False", ""},
                               {"1", "satu", "O'Br", "1500", "10", "True", ""},
                           }));
-}
-
-TEST_F(ModLoadTest, IsiListViewWithNoRowsEmptiesTheList)
-{
-    QTreeWidget list;
-    list.addTopLevelItem(new QTreeWidgetItem(QStringList{"lama"}));
-    IsiListView("SELECT * FROM tSample WHERE nama = ?", &list, {"tidak ada"});
-    EXPECT_EQ(list.topLevelItemCount(), 0);
 }
 
 TEST_F(ModLoadTest, HapusDataAsksThenDeletesOrNot)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -61,9 +62,15 @@ TEST(MsgBoxTest, CaptionsAndCodesOfEveryButtonSet)
             EXPECT_EQ(testhooks::msgBoxes()[0].buttons, captions);
             EXPECT_EQ(testhooks::msgBoxes()[0].codes, set.codes);
             EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("; ").toStdString();
-            // ...is what the real box shows, in that order from left to right.
+            // ...is what the real box shows, in that order from left to right,
+            // and its last button answers with the code the script gave.
             auto box = makeMsgBox("p", set.style, "t", indonesian);
             EXPECT_EQ(captionsLeftToRight(*box), captions);
+            for (auto *b : box->buttons())
+                if (b->text() == captions.back())
+                    b->click();
+            ASSERT_NE(box->clickedButton(), nullptr);
+            EXPECT_EQ(box->clickedButton()->property("ravoCode").toInt(), set.codes.back());
         }
     }
 }
@@ -200,6 +207,26 @@ TEST(GuardTest, FailuresAreShownInIndonesian)
         EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
         EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
     }
+}
+
+// A box opens over the window that asks, as that window's own.
+TEST(MsgBoxTest, TheActiveWindowOwnsTheBox)
+{
+    ASSERT_FALSE(testhooks::active());
+    QWidget window;
+    window.setGeometry(300, 200, 400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(XMsgBox("Tekan", 0, "RAVO"), vbOK);
+    EXPECT_EQ(owner, &window);
 }
 
 } // namespace

@@ -74,8 +74,11 @@ protected:
         std::vector<std::string> out;
         for (; !rs.eof(); rs.moveNext()) {
             std::string row;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                row += (i ? "|" : "") + rs.value(i);
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                if (i)
+                    row += '|';
+                row += rs.value(i);
+            }
             out.push_back(row);
         }
         return out;

@@ -5,8 +5,8 @@
 #include "tests/app/shell/programfixture.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cstdint>
 #include <limits>
@@ -62,12 +62,10 @@ TEST_F(RobustFormatUsd, AmountOrTheBoxKeepsItsText)
     }
 }
 
+// One keystroke that types the whole text at once, as an input method may.
 void type(QWidget *w, const QString &text)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text, Qt::NoModifier);
 }
 
 TEST(RobustFilters, EveryCodeOfSixteenBits)

@@ -5,8 +5,8 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cstdint>
 
@@ -15,50 +15,24 @@ using ravo::testing::ProgramTest;
 
 namespace {
 
-void type(QWidget *w, Qt::Key key, const QString &text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
-TEST(FiltersTest, CharacterCodes)
-{
-    struct Case {
-        std::int16_t code;
-        bool amountKeeps;
-    };
-    const Case cases[] = {
-        {'0', true}, {'5', true}, {'9', true}, {',', true}, {8, true},
-        {'a', false}, {'Z', false}, {'.', false}, {'-', false}, {' ', false}, {'$', false}, {13, false}, {27, false},
-    };
-    for (const Case &c : cases) {
-        std::int16_t amount = c.code;
-        HanyaAngka(amount);
-        EXPECT_EQ(amount, c.amountKeeps ? c.code : 0) << "code " << c.code;
-        std::int16_t combo = c.code;
-        TolakKetik(combo);
-        EXPECT_EQ(combo, 0) << "code " << c.code;
-    }
-}
+// Every code of sixteen bits through both filters: tests/app/shell/robustness_test.cpp.
 
 TEST(FiltersTest, AmountBoxTakesDigitsAndCommasOnly)
 {
     QLineEdit box;
     onKeyPress(&box, HanyaAngka);
-    type(&box, Qt::Key_1, "1");
-    type(&box, Qt::Key_2, "2");
-    type(&box, Qt::Key_A, "a");
-    type(&box, Qt::Key_Comma, ",");
-    type(&box, Qt::Key_5, "5");
-    type(&box, Qt::Key_Period, ".");
+    QTest::keyClicks(&box, "12a,5.");
     EXPECT_EQ(box.text(), "12,5");
-    type(&box, Qt::Key_Backspace, "\b");
+    QTest::keyClick(&box, Qt::Key_Backspace);
     EXPECT_EQ(box.text(), "12,");
     // Keys that type nothing pass untouched.
-    type(&box, Qt::Key_Home);
-    type(&box, Qt::Key_Delete);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    // Enter reaches the box (and the window), past the filter.
+    int entered = 0;
+    QObject::connect(&box, &QLineEdit::returnPressed, [&entered] { ++entered; });
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(entered, 1);
     EXPECT_EQ(box.text(), "2,");
 }
 
@@ -68,10 +42,10 @@ TEST(FiltersTest, PickOnlyComboIgnoresTypingButNotArrows)
     combo.addItems({"Aceh", "Bali", "Banten"});
     combo.setCurrentIndex(0);
     onKeyPress(&combo, TolakKetik);
-    type(&combo, Qt::Key_B, "b");
-    type(&combo, Qt::Key_Backspace, "\b");
+    QTest::keyClick(&combo, Qt::Key_B);
+    QTest::keyClick(&combo, Qt::Key_Backspace);
     EXPECT_EQ(combo.currentIndex(), 0);
-    type(&combo, Qt::Key_Down);
+    QTest::keyClick(&combo, Qt::Key_Down);
     EXPECT_EQ(combo.currentIndex(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "input_harness.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace glintel::test {
@@ -74,8 +75,7 @@ TEST_P(KeyDownHandlerChange, ControlGoesOnWithTheHandlersValue)
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focusAfter);
     // The space's release reaches the button, whatever key went down.
     w.events.log.clear();
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
-    QApplication::sendEvent(w.btn, &up);
+    QTest::keyRelease(w.btn, Qt::Key_Space);
     const bool clicked = !w.events.log.empty() && w.events.log.back() == "Click";
     EXPECT_EQ(clicked, c.clicksOnSpaceUp);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 using namespace glintel;
 
@@ -37,37 +38,38 @@ TEST(PropertyBag, MissingKeysGiveTheDefault)
 }
 
 // A stored number is converted to the asked type; what cannot be converted
-// gives the default.
+// gives the default. Each read is made with two defaults, so that a converted
+// value can never be the default passed in.
 TEST(PropertyBag, ConvertsNumbersOnReading)
 {
     struct Case {
         Value stored;
-        std::int16_t asInt16;   // default 99
-        std::int32_t asInt32;   // default 99
-        int asBool;             // default: -1 = left at the default (true)
+        std::optional<std::int16_t> asInt16; // nullopt: the default
+        std::optional<std::int32_t> asInt32;
+        std::optional<bool> asBool;
     };
     const Case cases[] = {
-        {std::int16_t(11), 11, 11, 1},
-        {std::int16_t(0), 0, 0, 0},
-        {std::int32_t(-5), -5, -5, 1},
-        {std::int32_t(70000), 99, 70000, 1},
-        {std::int32_t(std::numeric_limits<std::int32_t>::min()), 99,
-         std::numeric_limits<std::int32_t>::min(), 1},
-        {true, -1, -1, 1},
-        {false, 0, 0, 0},
-        {std::u16string(u"5"), 99, 99, -1},
-        {Picture{}, 99, 99, -1},
+        {std::int16_t(11), 11, 11, true},
+        {std::int16_t(0), 0, 0, false},
+        {std::int32_t(-5), -5, -5, true},
+        {std::int32_t(70000), std::nullopt, 70000, true},
+        {std::int32_t(std::numeric_limits<std::int32_t>::min()), std::nullopt,
+         std::numeric_limits<std::int32_t>::min(), true},
+        {true, -1, -1, true},
+        {false, 0, 0, false},
+        {std::u16string(u"5"), std::nullopt, std::nullopt, std::nullopt},
+        {Picture{}, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case &c : cases) {
         PropertyBag bag;
         bag.write("K", c.stored);
         SCOPED_TRACE(bag.records()[0].value.index());
-        EXPECT_EQ(bag.readInt16("K", 99), c.asInt16);
-        EXPECT_EQ(bag.readInt32("K", 99), c.asInt32);
-        EXPECT_EQ(bag.readBool("K", true), c.asBool != 0);
-        if (c.asBool == -1) {
-            EXPECT_FALSE(bag.readBool("K", false));
-        }
+        for (const std::int16_t def : {std::int16_t(99), std::int16_t(-7)})
+            EXPECT_EQ(bag.readInt16("K", def), c.asInt16.value_or(def)) << def;
+        for (const std::int32_t def : {99, -7})
+            EXPECT_EQ(bag.readInt32("K", def), c.asInt32.value_or(def)) << def;
+        for (const bool def : {true, false})
+            EXPECT_EQ(bag.readBool("K", def), c.asBool.value_or(def)) << def;
     }
 }
 

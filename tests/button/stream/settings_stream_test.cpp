@@ -2,7 +2,6 @@
 
 #include "block_walk.h"
 #include "sample_bags.h"
-#include "platform/ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +34,6 @@ Bytes slice(const Bytes &b, const RecordView &r)
 {
     return Bytes(b.begin() + static_cast<std::ptrdiff_t>(r.offset),
                  b.begin() + static_cast<std::ptrdiff_t>(r.offset + r.length));
-}
-
-std::vector<std::string> lowerButtonKeysWithout(std::initializer_list<std::string_view> left)
-{
-    std::vector<std::string> names;
-    for (const SettingKey &k : kButtonSettingKeys) {
-        if (std::find(left.begin(), left.end(), k.name) != left.end())
-            continue;
-        names.push_back(ravo::ascii::lower(k.name));
-    }
-    return names;
 }
 
 } // namespace
@@ -157,9 +145,12 @@ TEST(SettingsStream, ProgramButtonWritesItsRecordsInTheButtonsOrder)
     const Bytes block = writeSettingsBlock(programButtonBag(u"&Simpan", 0x98593B, true));
     const auto records = walkRecords(block);
 
-    std::vector<std::string> expected = {"_extentx", "_extenty"};
-    for (const std::string &n : lowerButtonKeysWithout({"PICN", "PICH"}))
-        expected.push_back(n);
+    // The host's extents, then the button's keys in the order the button
+    // writes them, in lower case; no pictures were set.
+    const std::vector<std::string> expected = {
+        "_extentx", "_extenty", "btype", "tx",    "enab",  "font",   "coltype", "focusr",
+        "bcol",     "bcolo",    "fcol",  "fcolo", "mcol",  "mptr",   "micon",   "umcol",
+        "soft",     "picpos",   "ngrey", "fx",    "hand",  "check",  "value"};
     std::vector<std::string> names;
     for (const RecordView &r : records)
         names.push_back(r.name);

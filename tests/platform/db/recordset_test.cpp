@@ -331,3 +331,33 @@ TEST_F(OpenTest, RefusesMissingForeignAndDamagedFiles)
 }
 
 } // namespace
+
+TEST_F(RecordsetTest, OneStatementPerTextWithItsCommentsAndBlanks)
+{
+    const struct {
+        const char *sql;
+        bool runs;
+    } cases[] = {
+        {"DELETE FROM tSample WHERE IDSample = 1", true},
+        {"DELETE FROM tSample WHERE IDSample = 1;", true},
+        {"DELETE FROM tSample WHERE IDSample = 1 -- the first row", true},
+        {"DELETE FROM tSample WHERE IDSample = 1; /* the first row */ ;\n", true},
+        {"DELETE FROM tSample WHERE IDSample = 1; DELETE FROM tSample", false},
+        {"DELETE FROM tSample WHERE IDSample = 1; -- x\nDELETE FROM tSample", false},
+        {"DELETE FROM tSample WHERE IDSample = 1; nonsense", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        Connection conn;
+        conn.open(path_);
+        if (c.runs) {
+            EXPECT_NO_THROW(conn.execute(c.sql));
+        } else {
+            EXPECT_THROW(conn.execute(c.sql), DbError);
+            // Nothing of a refused text runs.
+            EXPECT_EQ(column("tSample", 1).size(), 3u);
+        }
+        ravo::testing::runSql(path_, "DELETE FROM tSample; INSERT INTO tSample (IDSample, nama) VALUES"
+                                     " (1, 'satu'), (2, 'dua'), (3, 'tiga');");
+    }
+}
