@@ -146,6 +146,8 @@ TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
     EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data harus diisi dengan lengkap.");
     EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[1].title, "Kesalahan");
+    EXPECT_TRUE(testhooks::msgBoxes()[1].prompt.contains("Teks untuk kolom programku terlalu panjang"))
+        << testhooks::msgBoxes()[1].prompt.toStdString();
     EXPECT_EQ(rows("SELECT latarBelakangID, programku, kelayakanEkonomi FROM tUsulan"),
               std::vector<std::string>{"lama|lama|"});
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));
