@@ -55,7 +55,7 @@ void type(QWidget *box, const QString &text)
     }
 }
 
-void choose(QComboBox *combo, int index)
+void chooseItem(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
@@ -68,8 +68,8 @@ protected:
     {
         w.txt(1)->setText(QStringLiteral("Pembangunan Jalan"));
         w.txt(2)->setText(QStringLiteral("Road Building"));
-        choose(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
-        choose(w.cboJenis(), 0);          // "Hibah"
+        chooseItem(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
+        chooseItem(w.cboJenis(), 0);          // "Hibah"
         w.txt(8)->setText(QStringLiteral("24"));
         w.txt(9)->setText(QStringLiteral("2011"));
     }
@@ -168,7 +168,7 @@ TEST_F(WizardTest, StepIReportsTheMissingFieldsInOrderAndWritesNothing)
     const std::vector<std::function<void()>> fill = {
         [&] { w.txt(1)->setText(QStringLiteral("Judul")); },
         [&] { w.txt(2)->setText(QStringLiteral("Title")); },
-        [&] { choose(w.cboBentukKegiatan(), 0); },
+        [&] { chooseItem(w.cboBentukKegiatan(), 0); },
         [] {},
     };
     for (const auto &next : fill) {
@@ -211,7 +211,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     EXPECT_TRUE(testhooks::msgBoxes()[0].plain);
 
     w.txt(1)->setText(QStringLiteral("Pembangunan Jembatan"));
-    choose(w.cboJenis(), 1);
+    chooseItem(w.cboJenis(), 1);
     click(w.cmd_Man(0));
     EXPECT_EQ(rows("SELECT IDUsulan, JudulID, JenisUsulan FROM tUsulan"),
               (std::vector<std::string>{"40000|Lama|", "40001|Pembangunan Jembatan|Pinjaman"}));
@@ -294,7 +294,7 @@ TEST_F(WizardTest, FormOfActivityTakesTheItemsOwnKey)
     frmWizard2 w;
     const int last = w.cboBentukKegiatan()->count() - 1;
     EXPECT_EQ(w.cboBentukKegiatan()->itemText(last), "Kerja Sama 'Selatan'");
-    choose(w.cboBentukKegiatan(), last);
+    chooseItem(w.cboBentukKegiatan(), last);
     EXPECT_EQ(w.txt(3)->text(), "40000");
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
@@ -376,10 +376,12 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
 {
     frmWizard2 w2;
     openProposal(w2);
-    sql("INSERT INTO tLokasiKegiatan VALUES (50001, 40000, 'Dinas A', 'Jawa Barat', 'Kota Bandung', 1500000, 0, "
-        "250000.5, 1750000.5)");
-    sql("INSERT INTO tLokasiKegiatan VALUES (50002, 40000, 'Dinas B', 'Bali', 'Kota Denpasar', 1000, 2000, 3000, 6000)");
-    sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 1, 1, 1, 3)");
+    // Amounts are stored in ten-thousandths: $1,500,000, $0, $250,000.50, ...
+    sql("INSERT INTO tLokasiKegiatan VALUES (50001, 40000, 'Dinas A', 'Jawa Barat', 'Kota Bandung', 15000000000, 0, "
+        "2500005000, 17500005000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50002, 40000, 'Dinas B', 'Bali', 'Kota Denpasar', 10000000, 20000000, "
+        "30000000, 60000000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 10000, 10000, 10000, 30000)");
     frmWizard3 w;
     // tbTambah: the dialog is not built yet; the list is refreshed all the same.
     testhooks::answerMsgBoxes({vbOK});
@@ -403,7 +405,7 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     sql("DELETE FROM tLokasiKegiatan WHERE IDLokasiKegiatan = 50002");
     w.lokasiKegiatan()->ButtonClick(QString(), kKeluarButton);
     EXPECT_EQ(list->topLevelItemCount(), 2);
-    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50004, 40000, 'Dinas A', 1000, 0, 0, 0, 0, 1000)");
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50004, 40000, 'Dinas A', 10000000, 0, 0, 0, 0, 10000000)");
     w.rencanaPengeluaran()->ButtonClick(QString(), kKeluarButton);
     EXPECT_EQ(w.rencanaPengeluaran()->list()->topLevelItemCount(), 1);
 
