@@ -41,7 +41,7 @@ DetailMember frmDokTercantum::member()
     m.window = QStringLiteral("frmDokTercantum");
     m.title = QStringLiteral("Sudah tercantum  dalam dokumen perencanaan sebelumnya");
     m.titleLabel = QStringLiteral("Label2");
-    m.sizeTwips = QSize(9600, 2880);
+    m.sizeTwips = QSize(10800, 2880);
     m.table = QStringLiteral("tDokTercantum");
     m.lastColumn = 3;
     m.keyColumn = QStringLiteral("idDokTercantum");

@@ -41,12 +41,12 @@ const std::vector<Row> &rows()
          false, true},
         {ProposalList::DokTercantum, "DokTercantum", "tbDokTercantum", "tDokTercantum", "frmDokTercantum",
          &EntryState::TambahDokTercantum, {"id", "idusulan", "Jenis Dokumen", "Kode"}, 0, true, true,
-         {0, 0, 4500, 4500}},
+         {0, 0, 4200, 4200}},
         // Each header names the column of tKegiatanLain shown below it.
         {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
          &EntryState::TambahKegiatanLain,
          {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
-         0, true, true, {0, 0, 2400, 2100, 1500, 1500, 1650}, 5},
+         0, true, true, {0, 0, 2250, 1725, 1350, 1800, 1395}, 5},
     };
     return table;
 }

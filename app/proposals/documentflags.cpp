@@ -20,9 +20,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
     auto *check = ui::place(new QCheckBox(caption, parent), name, left, top, width, 285);
     QPalette palette = check->palette();
     palette.setColor(QPalette::WindowText, QColor(gdi::toQRgb(kCaptionColour)));
-    palette.setColor(QPalette::Window, Qt::white);
     check->setPalette(palette);
-    check->setAutoFillBackground(true);
     // Only the box and its caption take a click, as the design's.
     check->resize(check->sizeHint().width(), check->height());
     return check;

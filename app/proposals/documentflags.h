@@ -32,7 +32,7 @@ struct DocumentFlags {
 DocumentFlags documentFlagsSection(QWidget *parent, int left, int top);
 
 // The height in twips that documentFlagsSection takes.
-inline constexpr int kDocumentFlagsTwips = 3480;
+inline constexpr int kDocumentFlagsTwips = 3105;
 
 // Keeps box at "1" while check is ticked and "0" while not, for a tick by the
 // user or by code (setChecked) alike.

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -44,6 +45,9 @@ frmWizard4::frmWizard4(QWidget *parent)
                   QStringLiteral("Langkah 7"), QStringLiteral("Langkah 8")},
                  QStringLiteral("frmWizard5"), false, parent)
 {
+    // Eight tabs in one row, none hidden behind the scroll arrows.
+    tabs()->setStyleSheet(tabs()->styleSheet() + QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
+
     // A page of two long texts: its caption and box for each, from top.
     const auto twoTexts = [this](QWidget *page, int first, const char *caption1, const char *caption2, int top,
                                  int height) {

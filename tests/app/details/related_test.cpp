@@ -160,8 +160,36 @@ TEST_F(RelatedTest, RelatedActivityRefusesATooLongTextSetByCodeAndKeepsTheRowAsS
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.contains("Teks untuk kolom sumberdana terlalu panjang"))
+        << testhooks::msgBoxes()[0].prompt.toStdString();
     EXPECT_EQ(rows("SELECT * FROM tKegiatanLain"),
               std::vector<std::string>{"50000|40000|Judul|Dinas|APBN|2009|baris 1\r\nbaris 2"});
+}
+
+TEST_F(RelatedTest, RelatedActivityKeylessButtonRefreshesAndDeleteRemovesTheRow)
+{
+    ChildList *related = stepIII_->kegiatanLain();
+    sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'catatan')");
+    sql("INSERT INTO tKegiatanLain VALUES (50001, 39999, 'Lain', 'Dinas', 'APBN', '2009', 'catatan')");
+    EXPECT_EQ(related->list()->topLevelItemCount(), 0);
+    related->ButtonClick(QString(), kKeluarButton);
+    ASSERT_EQ(related->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(related->list()->topLevelItem(0)->text(0), "50000");
+    EXPECT_TRUE(related->toolbar()->buttonEnabled(kHapusButton));
+
+    // Declined: the row stays; confirmed: it goes, and the list is disabled.
+    related->list()->setCurrentItem(related->list()->topLevelItem(0));
+    testhooks::answerMsgBoxes({vbNo});
+    related->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    EXPECT_EQ(related->list()->topLevelItemCount(), 1);
+    related->list()->setCurrentItem(related->list()->topLevelItem(0));
+    testhooks::answerMsgBoxes({vbYes, vbOK});
+    related->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    EXPECT_EQ(rows("SELECT IDKegiatanLain FROM tKegiatanLain"), std::vector<std::string>{"50001"});
+    EXPECT_EQ(related->list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(related->list()->isEnabled());
+    EXPECT_FALSE(related->toolbar()->buttonEnabled(kHapusButton));
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
 } // namespace

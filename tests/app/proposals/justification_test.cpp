@@ -69,7 +69,11 @@ TEST_F(StepTest, AFreshStepIIIShowsDashesNoSectorEmptyListsAndNoLanjut)
     EXPECT_EQ(text(w.txt(20)), "-");
     EXPECT_EQ(static_cast<TextBox *>(w.txt(19))->limit(), 255);
     EXPECT_EQ(w.cboBidangPrioritas()->currentIndex(), -1);
-    EXPECT_EQ(w.cboBidangPrioritas()->count(), 11);
+    // By name.
+    ASSERT_EQ(w.cboBidangPrioritas()->count(), 11);
+    EXPECT_EQ(w.cboBidangPrioritas()->itemText(0), "Bidang Ekonomi");
+    EXPECT_EQ(w.cboBidangPrioritas()->itemText(1), "Bidang Hukum dan Aparatur");
+    EXPECT_EQ(w.cboBidangPrioritas()->itemText(10), "Sistem Pendukung Manajemen Pembangunan Nasional");
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));
     for (ChildList *list : {w.dokTercantum(), w.kegiatanLain()}) {
         EXPECT_EQ(list->list()->topLevelItemCount(), 0);
@@ -97,12 +101,11 @@ TEST_F(StepTest, StepIIISavesOnlyWithASectorAndConfirmsAfterTheWrite)
     EXPECT_EQ(rows("SELECT latarBelakangID, PrioritasBidang FROM tUsulan"), std::vector<std::string>{"|"});
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));
 
-    // "Bidang Ekonomi" is the first by name, key 2; a typed key changes nothing.
+    // A typed key chooses nothing; "Bidang Ekonomi" is key 2.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("H"));
     QApplication::sendEvent(w.cboBidangPrioritas(), &press);
     EXPECT_EQ(w.cboBidangPrioritas()->currentIndex(), -1);
-    choose(w.cboBidangPrioritas(), 0);
-    EXPECT_EQ(w.cboBidangPrioritas()->currentText(), "Bidang Ekonomi");
+    choose(w.cboBidangPrioritas(), QStringLiteral("Bidang Ekonomi"));
     EXPECT_EQ(text(w.txt(18)), "2");
     setText(w.txt(14), QStringLiteral("Jalan rusak.\r\nPerlu dibangun."));
     setText(w.txt(30), QStringLiteral("Dampak\r\n\r\nkecil"));
@@ -127,7 +130,7 @@ TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
     openProposal();
     sql("UPDATE tUsulan SET latarBelakangID = 'lama', programku = 'lama' WHERE IDUsulan = 40000");
     frmWizard4 w;
-    choose(w.cboBidangPrioritas(), 1);
+    choose(w.cboBidangPrioritas(), QStringLiteral("Bidang Politik"));
     setText(w.txt(14), QStringLiteral("baru"));
     setText(w.txt(29), QString());
     testhooks::answerMsgBoxes({vbOK, vbOK});
@@ -140,6 +143,8 @@ TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
     EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data harus diisi dengan lengkap.");
     EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[1].title, "Kesalahan");
+    EXPECT_TRUE(testhooks::msgBoxes()[1].prompt.contains("Teks untuk kolom programku terlalu panjang"))
+        << testhooks::msgBoxes()[1].prompt.toStdString();
     EXPECT_EQ(rows("SELECT latarBelakangID, programku, kelayakanEkonomi FROM tUsulan"),
               std::vector<std::string>{"lama|lama|"});
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));
@@ -153,7 +158,7 @@ TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
     testhooks::onModal(QStringLiteral("frmDokTercantum"), [](QWidget *d) {
         auto *dialog = static_cast<frmDokTercantum *>(d);
         EXPECT_TRUE(entryState().TambahDokTercantum);
-        choose(dialog->cbo(), 4);
+        choose(dialog->cbo(), QStringLiteral("VESKOMA 2007"));
         dialog->txt(3)->setText(QStringLiteral("K-01"));
         click(dialog->cmd_Man(0));
     });
@@ -173,7 +178,7 @@ TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
         auto *dialog = static_cast<frmDokTercantum *>(d);
         EXPECT_FALSE(entryState().TambahDokTercantum);
         EXPECT_EQ(dialog->cbo()->currentText(), "VESKOMA 2007");
-        choose(dialog->cbo(), 1);
+        choose(dialog->cbo(), QStringLiteral("ZEVMOK-JM 2006-2009 Revisi I"));
         click(dialog->cmd_Man(0));
     });
     docs->list()->setCurrentItem(row);

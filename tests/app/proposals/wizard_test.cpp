@@ -45,7 +45,7 @@ TEST_F(WizardTest, TambahUsulanWalksTheChainToSelesaiAndUnwinds)
     testhooks::onModal(QStringLiteral("frmWizard4"), [](QWidget *w) {
         auto *step = static_cast<frmWizard4 *>(w);
         EXPECT_FALSE(buttonEnabled(step->cmd_Man(1)));
-        choose(step->cboBidangPrioritas(), 1); // "Bidang Hukum dan Aparatur", key 7
+        choose(step->cboBidangPrioritas(), QStringLiteral("Bidang Hukum dan Aparatur")); // key 7
         step->txt(27)->setProperty("text", QStringLiteral("Layak\r\nsecara teknis"));
         click(step->cmd_Man(0));
         EXPECT_TRUE(buttonEnabled(step->cmd_Man(1)));
