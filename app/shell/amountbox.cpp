@@ -59,22 +59,35 @@ std::optional<std::int64_t> readAmount(const QString &text)
     return readAmount(text, nls::userNumberSettings());
 }
 
-std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSettings &settings)
+namespace {
+
+// Takes the settings' negative form off the text (trimmed); true when it had one.
+bool takeNegative(QString &t, const nls::NumberSettings &settings)
 {
-    QString t = text.trimmed();
-    bool negative = false;
+    t = t.trimmed();
     const QString sign = fromUtf8(settings.negativeSign);
     if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
-        negative = true;
         t = t.mid(1, t.size() - 2).trimmed();
-    } else if (!sign.isEmpty() && t.size() > sign.size() && t.startsWith(sign)) {
-        negative = true;
+        return true;
+    }
+    if (!sign.isEmpty() && t.size() > sign.size() && t.startsWith(sign)) {
         t = t.mid(sign.size()).trimmed();
-    } else if (!sign.isEmpty() && t.size() > sign.size() && t.endsWith(sign)) {
-        negative = true;
+        return true;
+    }
+    if (!sign.isEmpty() && t.size() > sign.size() && t.endsWith(sign)) {
         t.chop(sign.size());
         t = t.trimmed();
+        return true;
     }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSettings &settings)
+{
+    QString t = text;
+    const bool negative = takeNegative(t, settings);
     if (negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))
         return std::nullopt;
     const db::NumberSeparators seps{settings.groupSeparator, settings.decimalSeparator};
@@ -86,6 +99,28 @@ std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSet
     if (*value == std::numeric_limits<std::int64_t>::min())
         return std::nullopt;
     return -*value;
+}
+
+std::optional<WideAmount> readWideAmount(const QString &text, const nls::NumberSettings &settings)
+{
+    if (const auto value = readAmount(text, settings))
+        return *value;
+    // Beyond the currency range only a whole amount is read: the largest
+    // amount a column holds is shown rounded up, one above the range.
+    QString t = text;
+    const bool negative = takeNegative(t, settings);
+    const QString group = fromUtf8(settings.groupSeparator);
+    if (!group.isEmpty())
+        t.remove(group);
+    if (t.isEmpty() || t.size() > 24)
+        return std::nullopt;
+    WideAmount whole = 0;
+    for (QChar c : std::as_const(t)) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return (negative ? -whole : whole) * kScale;
 }
 
 QString formatWholeAmount(std::int64_t scaled)
@@ -147,7 +182,7 @@ WideAmount wideAmountSum(const QStringList &texts)
     const nls::NumberSettings settings = nls::userNumberSettings();
     WideAmount sum = 0;
     for (const QString &t : texts)
-        sum += readAmount(t, settings).value_or(0);
+        sum += readWideAmount(t, settings).value_or(0);
     return sum;
 }
 

@@ -36,6 +36,9 @@ QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settin
 // a child list may hold any number of rows of the largest amount.
 __extension__ typedef __int128 WideAmount;
 
+// As readAmount, also for a whole amount beyond the currency range.
+std::optional<WideAmount> readWideAmount(const QString &text, const nls::NumberSettings &settings);
+
 // As formatWholeAmount, for a wide amount.
 QString formatWideAmount(WideAmount scaled);
 QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings);

@@ -148,24 +148,28 @@ TEST_F(AmountsTest, UnreadableTotalsAndListAmountsCountZero)
     noProblems();
 }
 
-// The largest amounts the columns hold, many times over: no overflow, the
+// The largest amount the columns hold, several times over: no overflow, the
 // figure in full.
 TEST_F(AmountsTest, SumsBeyondTheCurrencyRangeDoNotOverflow)
 {
     for (int i = 0; i < 3; ++i)
         sql("INSERT INTO tLokasiKegiatan VALUES (" + std::to_string(50001 + i) +
-            ", 40000, 'Dinas A', 'Bali', '-', 9223372036854770000, 0, 0, 9223372036854770000)");
+            ", 40000, 'Dinas A', 'Bali', '-', 9223372036854775807, 0, 0, 9223372036854775807)");
     w3_->lokasiKegiatan()->refresh();
     QString shown;
     add(w3_->lokasiKegiatan(), QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
         shown = infoText(d, 0);
         click(static_cast<DetailDialog *>(d)->lblTutup());
     });
-    // 1,500,000 - 3 x 922,337,203,685,477
-    EXPECT_EQ(shown, "-2,767,011,609,556,431");
+    // 1,500,000 - 3 x 922,337,203,685,478 (each row as the list shows it, whole)
+    EXPECT_EQ(shown, "-2,767,011,609,556,434");
     nls::NumberSettings s = nls::numberSettings(0x0409);
     s.negativeNumber = 0;
     EXPECT_EQ(formatWideAmount(-WideAmount(27670116115564310) * 10000, s), "(27,670,116,115,564,310)");
+    EXPECT_TRUE(readWideAmount(QStringLiteral("(922,337,203,685,478)"), s) ==
+                -WideAmount(922337203685478) * 10000);
+    EXPECT_TRUE(readWideAmount(QStringLiteral("1,500.5"), s) == WideAmount(15005000));
+    EXPECT_FALSE(readWideAmount(QStringLiteral("922,337,203,685,478x"), s).has_value());
     noProblems();
 }
 
