@@ -15,6 +15,9 @@ struct Row {
     int firstAmount; // headers from here on are right-aligned amounts; 0 for none
     bool editOnDoubleClick;
     bool refreshOnAnyButton;
+    // The edit form's column widths in twips (0 hides a key column by width).
+    std::vector<int> editWidths;
+    int firstRight = 0; // right-aligned from here on without being amounts; 0 for none
 };
 
 const std::vector<Row> &rows()
@@ -24,19 +27,30 @@ const std::vector<Row> &rows()
          "frmInstansiPelaksana", &EntryState::TambahInstansiPelaksana,
          {"ID", "ID_Daftar_Usulan", "Instansi Pelaksana (Dalam Bahasa Indonesia)",
           "Instansi Pelaksana (Dalam Bahasa Inggris)", "ID_Pelaksana_1"},
-         0, true, false},
+         0, true, false, {0, 0, 3500, 3500, 0}},
         {ProposalList::NilaiPembiayaan, "NilaiPembiayaan", "tbNilaiPembiayaan", "tNilaiPembiayaan", "frmNilaiPembiayaan",
          &EntryState::TambahNilaiPembiayaan,
-         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false},
+         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false,
+         {0, 0, 2500, 2000, 2000, 2000, 2000}},
         {ProposalList::LokasiKegiatan, "LokasiKegiatan", "tbLokasiKegiatan", "tLokasiKegiatan", "frmLokasiKegiatan",
          &EntryState::TambahLokasiKegiatan,
          {"ID", "ID_Usulan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Pinjaman", "Hibah", "Dana Pendamping",
           "Total"},
-         5, false, false},
+         5, false, false, {0, 0, 2250, 2500, 2500, 1500, 1500, 1500, 1500}},
         {ProposalList::RencanaKeluarBiaya, "RencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan",
          "tRencanaKeluarBiaya", "frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya,
          {"ID", "idUsulan", "Instansi Pelaksana", "Tahun 1", "Tahun 2", "Tahun 3", "Tahun 4", "Tahun 5", "Total"}, 3,
-         false, true},
+         false, true, {0, 0, 2500, 1500, 1500, 1500, 1500, 1500, 1500}},
+        {ProposalList::DokTercantum, "DokTercantum", "tbDokTercantum", "tDokTercantum", "frmDokTercantum",
+         &EntryState::TambahDokTercantum, {"id", "idusulan", "Jenis Dokumen", "Kode"}, 0, true, true,
+         {0, 0, 3000, 2000}},
+        // tKegiatanLain fills the list by position, so "Tahun Pelaksanaan"
+        // stays empty.
+        {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
+         &EntryState::TambahKegiatanLain,
+         {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Sumber Dana",
+          "Tahun Pelaksanaan"},
+         0, true, true, {0, 0, 3000, 3000, 2000, 2000, 2000, 2000}, 7},
     };
     return table;
 }
@@ -55,10 +69,11 @@ ChildListSpec proposalList(ProposalList which, bool editForm)
     const int count = static_cast<int>(row->headers.size());
     for (int i = 0; i < count; ++i) {
         const bool amount = row->firstAmount > 0 && i >= row->firstAmount;
-        // The keys (and the agency list's last column) are hidden by width.
-        const bool hidden = i < 2 || (row->firstAmount == 0 && i == count - 1);
-        const int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
-        s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, amount});
+        const bool right = amount || (row->firstRight > 0 && i >= row->firstRight);
+        int width = row->editWidths[static_cast<std::size_t>(i)];
+        if (!editForm && row->firstAmount > 0 && width > 0)
+            width = amount ? 1500 : 2400;
+        s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, right});
         if (amount)
             s.amountColumns.push_back(i);
     }
