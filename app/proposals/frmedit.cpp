@@ -137,6 +137,8 @@ frmEdit::frmEdit(QWidget *parent)
         auto *b = ui::place(new MultiLineBox(p), QStringLiteral("txt(%1)").arg(i), kBoxLeft, top, kLongWidth,
                             kLongHeight);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab goes on to the next control, as in the other boxes.
+        b->setTabChangesFocus(true);
         useFocusColours(b, false);
         txt_[static_cast<std::size_t>(i)] = b;
     };

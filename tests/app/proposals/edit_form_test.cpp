@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -193,6 +194,26 @@ TEST_F(EditTest, ScrollRangeAndPagePosition)
     w->txt(30)->setFocus();
     EXPECT_EQ(s->Value(1), 0);
     EXPECT_EQ(w->pctIn()->y(), 0);
+}
+
+TEST_F(EditTest, TabRunsDownThePage)
+{
+    fullProposal();
+    auto w = open();
+    ASSERT_TRUE(w);
+    QStringList order;
+    QWidget *start = w->txt(1);
+    for (QWidget *cur = start->nextInFocusChain(); cur != start; cur = cur->nextInFocusChain())
+        if (cur->isVisibleTo(w.get()) && cur->isEnabled() && (cur->focusPolicy() & Qt::TabFocus))
+            order << cur->objectName();
+    const QStringList expected = QStringLiteral(
+        "txt(2) cboBentukKegiatan cboJenis txt(8) txt(9) txt(10) txt(11) txt(12) txt(14) cmdDetail(0) txt(15) "
+        "cmdDetail(1) txt(16) cmdDetail(2) txt(17) cmdDetail(3) cboBidangPrioritas txt(19) txt(20) txt(21) "
+        "cmdDetail(4) txt(22) cmdDetail(5) txt(23) cmdDetail(6) txt(24) cmdDetail(7) txt(27) cmdDetail(10) txt(28) "
+        "cmdDetail(11) txt(29) cmdDetail(12) txt(30) cmdDetail(13) chkKAK chkDSKK chkPemda cmd_Man(0)")
+                                     .split(u' ');
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(static_cast<QPlainTextEdit *>(w->txt(14))->tabChangesFocus());
 }
 
 TEST_F(EditTest, ATinyWindowKeepsTheDesignRange)
