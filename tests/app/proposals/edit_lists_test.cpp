@@ -270,5 +270,29 @@ TEST_F(EditListsTest, TheDotsButtonsOpenTheEditorOnTheirText)
     expectNoProblems();
 }
 
+TEST_F(EditListsTest, AnAgencyAddedThroughItsDialogAndTheFormSavedAfter)
+{
+    fullProposal();
+    auto w = open();
+    ASSERT_TRUE(w);
+    // The dialog writes its row while the form keeps its own recordset open.
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("txt(2)"))->setText(QStringLiteral("Dinas PU"));
+        d->findChild<QLineEdit *>(QStringLiteral("txt(3)"))->setText(QStringLiteral("Public Works"));
+        click(d->findChild<QWidget *>(QStringLiteral("cmd_Man(0)")));
+    });
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    press(w->childList(0), kTambahButton);
+    const auto agencies = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
+    EXPECT_EQ(agencies, std::vector<std::string>({"40001|Dinas PU|Public Works"}));
+    ASSERT_EQ(w->childList(0)->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(w->childList(0)->list()->topLevelItem(0)->text(2), "Dinas PU");
+    w->setText(1, QStringLiteral("Sesudah"));
+    click(w->cmd_Man(0));
+    EXPECT_EQ(rows("SELECT JudulID FROM tUsulan"), std::vector<std::string>({"Sesudah"}));
+    EXPECT_EQ(boxes().back().prompt, "Data telah berhasil disimpan.");
+    expectNoProblems();
+}
+
 } // namespace
 } // namespace ravo::testing
