@@ -248,6 +248,21 @@ TEST_F(EditTest, TheWheelOverAnUnfocusedComboScrollsThePage)
     EXPECT_EQ(w->text(18), "2");
 }
 
+TEST_F(EditTest, AFocusedComboTakesTheWheel)
+{
+    fullProposal();
+    auto w = open();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    QApplication::processEvents();
+    QComboBox *combo = w->cboJenis();
+    combo->setFocus();
+    ASSERT_TRUE(combo->hasFocus());
+    wheelOver(combo, 120); // a notch away: the item above
+    EXPECT_EQ(combo->currentText(), "Hibah");
+    EXPECT_EQ(w->m_cScroll()->Value(1), 0);
+}
+
 TEST_F(EditTest, TheCombosTakeNoTypedKeys)
 {
     fullProposal();
