@@ -7,7 +7,7 @@
 namespace ravo::db {
 
 // Recorded in the database's user_version.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // One SQL file of the database: the schema or the rows of one lookup table.
 struct SqlScript {
@@ -28,5 +28,15 @@ bool createDatabase(const std::string& path, std::span<const SqlScript> scripts,
 
 // The same from the compiled-in scripts.
 bool createDatabase(const std::string& path, std::string* error);
+
+// Brings an existing database at path to kSchemaVersion, in one transaction:
+// version 1 kept amounts in dollars as floating point, which is converted to
+// ten-thousandths (the value the user typed, as the shortest decimal that
+// reads back as the stored number). A file at the current version, or not
+// made by this program (version 0), or that cannot be opened, is left alone
+// (opening it reports what is wrong). Returns false with the reason in error,
+// leaving the file unchanged, when the conversion fails or the file comes
+// from a newer program.
+bool upgradeDatabase(const std::string& path, std::string* error);
 
 }  // namespace ravo::db

@@ -1,13 +1,19 @@
--- RAVO database schema, version 1.
+-- RAVO database schema, version 2.
 --
 -- Rows are read and written by column position, so the column order of every
 -- table below is fixed. Declared types tell the access layer how to convert
 -- the text of an input box:
 --   TEXT(n)    text of at most n characters (TEXT affinity, length checked)
 --   LONGTEXT   long text; keeps TEXT affinity so "007" stays "007"
---   CURRENCY   amount in US dollars, at most 4 decimals (NUMERIC affinity)
+--   CURRENCY   amount in US dollars, kept exactly as a whole number of
+--              ten-thousandths (12.5 is stored as 125000), so its range is
+--              that of a 64-bit integer: +-922337203685477.5807. Views pass
+--              these columns through unchanged, so that readers still see
+--              the declared type and convert.
 --   INTEGER    whole number
 --   YESNO      0 or 1
+-- Version 1 kept amounts in dollars as floating point; db/dbschema.cpp
+-- converts such a file when the program opens it.
 -- Keys are AUTOINCREMENT so that a key is never handed out twice, even after
 -- the newest row was deleted: a new proposal must not meet the child rows or
 -- report data of an earlier one.
@@ -26,9 +32,9 @@ CREATE TABLE tUsulan (
   Instansi2                 TEXT(255) CHECK (length(Instansi2) <= 255),
   Durasi                    INTEGER CHECK (typeof(Durasi) IN ('integer', 'null')),
   ProyekTahunPertama        INTEGER CHECK (typeof(ProyekTahunPertama) IN ('integer', 'null')),
-  pinjaman                  CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'real', 'null') AND abs(pinjaman) <= 922337203685477.5807 AND abs(pinjaman * 10000 - round(pinjaman * 10000)) < 0.001),
-  hibah                     CURRENCY CHECK (typeof(hibah) IN ('integer', 'real', 'null') AND abs(hibah) <= 922337203685477.5807 AND abs(hibah * 10000 - round(hibah * 10000)) < 0.001),
-  danaPendamping            CURRENCY CHECK (typeof(danaPendamping) IN ('integer', 'real', 'null') AND abs(danaPendamping) <= 922337203685477.5807 AND abs(danaPendamping * 10000 - round(danaPendamping * 10000)) < 0.001),
+  pinjaman                  CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'null')),
+  hibah                     CURRENCY CHECK (typeof(hibah) IN ('integer', 'null')),
+  danaPendamping            CURRENCY CHECK (typeof(danaPendamping) IN ('integer', 'null')),
   IndikasiWaktuPengembalian INTEGER CHECK (typeof(IndikasiWaktuPengembalian) IN ('integer', 'null')),
   latarBelakangID           LONGTEXT,
   latarBelakangEN           LONGTEXT,
@@ -67,32 +73,32 @@ CREATE TABLE tLokasiKegiatan (
   instansipelaksana TEXT(255) CHECK (length(instansipelaksana) <= 255),
   propinsi          TEXT(255) CHECK (length(propinsi) <= 255),
   kabkota           TEXT(255) CHECK (length(kabkota) <= 255),
-  pinjaman          CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'real', 'null') AND abs(pinjaman) <= 922337203685477.5807 AND abs(pinjaman * 10000 - round(pinjaman * 10000)) < 0.001),
-  hibah             CURRENCY CHECK (typeof(hibah) IN ('integer', 'real', 'null') AND abs(hibah) <= 922337203685477.5807 AND abs(hibah * 10000 - round(hibah * 10000)) < 0.001),
-  danapendamping    CURRENCY CHECK (typeof(danapendamping) IN ('integer', 'real', 'null') AND abs(danapendamping) <= 922337203685477.5807 AND abs(danapendamping * 10000 - round(danapendamping * 10000)) < 0.001),
-  total             CURRENCY CHECK (typeof(total) IN ('integer', 'real', 'null') AND abs(total) <= 922337203685477.5807 AND abs(total * 10000 - round(total * 10000)) < 0.001)
+  pinjaman          CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'null')),
+  hibah             CURRENCY CHECK (typeof(hibah) IN ('integer', 'null')),
+  danapendamping    CURRENCY CHECK (typeof(danapendamping) IN ('integer', 'null')),
+  total             CURRENCY CHECK (typeof(total) IN ('integer', 'null'))
 );
 
 CREATE TABLE tNilaiPembiayaan (
   IDNilaiPembiayaan INTEGER PRIMARY KEY AUTOINCREMENT,
   IDUsulan          INTEGER CHECK (typeof(IDUsulan) IN ('integer', 'null')),
   kategori          TEXT(255) CHECK (length(kategori) <= 255),
-  pinjaman          CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'real', 'null') AND abs(pinjaman) <= 922337203685477.5807 AND abs(pinjaman * 10000 - round(pinjaman * 10000)) < 0.001),
-  hibah             CURRENCY CHECK (typeof(hibah) IN ('integer', 'real', 'null') AND abs(hibah) <= 922337203685477.5807 AND abs(hibah * 10000 - round(hibah * 10000)) < 0.001),
-  danapendamping    CURRENCY CHECK (typeof(danapendamping) IN ('integer', 'real', 'null') AND abs(danapendamping) <= 922337203685477.5807 AND abs(danapendamping * 10000 - round(danapendamping * 10000)) < 0.001),
-  total             CURRENCY CHECK (typeof(total) IN ('integer', 'real', 'null') AND abs(total) <= 922337203685477.5807 AND abs(total * 10000 - round(total * 10000)) < 0.001)
+  pinjaman          CURRENCY CHECK (typeof(pinjaman) IN ('integer', 'null')),
+  hibah             CURRENCY CHECK (typeof(hibah) IN ('integer', 'null')),
+  danapendamping    CURRENCY CHECK (typeof(danapendamping) IN ('integer', 'null')),
+  total             CURRENCY CHECK (typeof(total) IN ('integer', 'null'))
 );
 
 CREATE TABLE tRencanaKeluarBiaya (
   IDRencanaKeluarBiaya INTEGER PRIMARY KEY AUTOINCREMENT,
   IDUsulan             INTEGER CHECK (typeof(IDUsulan) IN ('integer', 'null')),
   instansipelaksana    TEXT(255) CHECK (length(instansipelaksana) <= 255),
-  tahun1               CURRENCY CHECK (typeof(tahun1) IN ('integer', 'real', 'null') AND abs(tahun1) <= 922337203685477.5807 AND abs(tahun1 * 10000 - round(tahun1 * 10000)) < 0.001),
-  tahun2               CURRENCY CHECK (typeof(tahun2) IN ('integer', 'real', 'null') AND abs(tahun2) <= 922337203685477.5807 AND abs(tahun2 * 10000 - round(tahun2 * 10000)) < 0.001),
-  tahun3               CURRENCY CHECK (typeof(tahun3) IN ('integer', 'real', 'null') AND abs(tahun3) <= 922337203685477.5807 AND abs(tahun3 * 10000 - round(tahun3 * 10000)) < 0.001),
-  tahun4               CURRENCY CHECK (typeof(tahun4) IN ('integer', 'real', 'null') AND abs(tahun4) <= 922337203685477.5807 AND abs(tahun4 * 10000 - round(tahun4 * 10000)) < 0.001),
-  tahun5               CURRENCY CHECK (typeof(tahun5) IN ('integer', 'real', 'null') AND abs(tahun5) <= 922337203685477.5807 AND abs(tahun5 * 10000 - round(tahun5 * 10000)) < 0.001),
-  total                CURRENCY CHECK (typeof(total) IN ('integer', 'real', 'null') AND abs(total) <= 922337203685477.5807 AND abs(total * 10000 - round(total * 10000)) < 0.001)
+  tahun1               CURRENCY CHECK (typeof(tahun1) IN ('integer', 'null')),
+  tahun2               CURRENCY CHECK (typeof(tahun2) IN ('integer', 'null')),
+  tahun3               CURRENCY CHECK (typeof(tahun3) IN ('integer', 'null')),
+  tahun4               CURRENCY CHECK (typeof(tahun4) IN ('integer', 'null')),
+  tahun5               CURRENCY CHECK (typeof(tahun5) IN ('integer', 'null')),
+  total                CURRENCY CHECK (typeof(total) IN ('integer', 'null'))
 );
 
 CREATE TABLE tDokTercantum (
@@ -218,4 +224,4 @@ FROM tUsulan AS u
 LEFT JOIN tBentukKegiatan AS b ON b.idBentukKegiatan = u.BentukKegiatan
 LEFT JOIN tPrioritasBidang AS p ON p.idPrioritasBidang = u.PrioritasBidang;
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

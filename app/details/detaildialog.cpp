@@ -71,6 +71,39 @@ QLineEdit *DetailDialog::box(int index, int left, int top, int width, int height
     return b;
 }
 
+MultiLineBox *DetailDialog::multiLineBox(int index, int left, int top, int width, int height)
+{
+    delete txt_.at(static_cast<std::size_t>(index));
+    txt_[static_cast<std::size_t>(index)] = nullptr;
+    auto *b = ui::place(new MultiLineBox(this), QStringLiteral("txt(%1)").arg(index), left, top, width, height);
+    useFocusColours(b, true);
+    multiLine_[index] = b;
+    return b;
+}
+
+QWidget *DetailDialog::boxWidget(int index) const
+{
+    const auto it = multiLine_.find(index);
+    if (it != multiLine_.end())
+        return it->second;
+    return txt(index);
+}
+
+QString DetailDialog::boxText(int index) const
+{
+    const auto it = multiLine_.find(index);
+    return it != multiLine_.end() ? it->second->text() : txt(index)->text();
+}
+
+void DetailDialog::setBoxText(int index, const QString &text)
+{
+    const auto it = multiLine_.find(index);
+    if (it != multiLine_.end())
+        it->second->setText(text);
+    else
+        txt(index)->setText(text);
+}
+
 QLabel *DetailDialog::addLabel(int index, const QString &caption, int left, int top, int width, int height)
 {
     QLabel *l = ui::label(this, QStringLiteral("%1(%2)").arg(member_.labelArray).arg(index), caption, left, top, width,
@@ -109,7 +142,7 @@ void DetailDialog::load()
         return;
     }
     for (int i = 0; i <= member_.lastColumn; ++i)
-        txt(i)->setText(QString::fromStdString(rs_->value(i)));
+        setBoxText(i, QString::fromStdString(rs_->value(i)));
     loaded_ = true;
 }
 
@@ -160,10 +193,10 @@ void DetailDialog::cmd_Man_Click(int)
 void DetailDialog::save()
 {
     for (int i = member_.firstRequired; i <= member_.lastRequired; ++i) {
-        if (txt(i)->text().isEmpty()) {
+        if (boxText(i).isEmpty()) {
             XMsgBox(missingMessage(i), 48, QStringLiteral("Perhatian"));
             if (member_.focusMissing)
-                txt(i)->setFocus(Qt::OtherFocusReason);
+                boxWidget(i)->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
@@ -174,7 +207,7 @@ void DetailDialog::save()
         if (add && !rs_->editPending())
             rs_->addNew();
         for (int i = 1; i <= member_.lastColumn; ++i)
-            rs_->setValue(i, txt(i)->text().toStdString());
+            rs_->setValue(i, boxText(i).toStdString());
         rs_->update();
     } catch (const std::exception &e) {
         // The layer keeps a refused row refused until it is cancelled: a

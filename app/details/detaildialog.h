@@ -21,6 +21,8 @@ class QLineEdit;
 
 namespace ravo {
 
+class MultiLineBox;
+
 namespace db {
 class Recordset;
 }
@@ -62,7 +64,12 @@ public:
     ~DetailDialog() override;
 
     const DetailMember &member() const { return member_; }
+    // Box i; null where box i is multi-line (multiLineBox).
     QLineEdit *txt(int index) const { return txt_.at(static_cast<std::size_t>(index)); }
+    // Box i of either kind, and its text (CR LF breaks for a multi-line box).
+    QWidget *boxWidget(int index) const;
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString &text);
     QLabel *label(int index) const;
     QLabel *lblTutup() const { return tutup_; }
     QWidget *cmd_Man(int) const { return simpan_; }
@@ -74,6 +81,8 @@ public:
     // For the member's build: shows box i at a place in twips, and adds the
     // caption of box i (labelArray(i)).
     QLineEdit *box(int index, int left, int top, int width, int height, int limit = 0);
+    // For the member's build: box i shown as a multi-line box instead.
+    MultiLineBox *multiLineBox(int index, int left, int top, int width, int height);
     QLabel *addLabel(int index, const QString &caption, int left, int top, int width, int height);
 
     // The events, as the user raises them.
@@ -91,6 +100,7 @@ private:
     DetailMember member_;
     std::unique_ptr<db::Recordset> rs_; // over the whole child table
     std::vector<QLineEdit *> txt_;
+    std::map<int, MultiLineBox *> multiLine_;
     std::map<int, QLabel *> labels_;
     QLabel *tutup_ = nullptr;
     QWidget *simpan_ = nullptr;

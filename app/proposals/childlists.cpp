@@ -15,9 +15,8 @@ struct Row {
     int firstAmount; // headers from here on are right-aligned amounts; 0 for none
     bool editOnDoubleClick;
     bool refreshOnAnyButton;
-    // The edit form's column widths in twips (0 hides a key column by width).
-    std::vector<int> editWidths;
-    int firstRight = 0; // right-aligned from here on without being amounts; 0 for none
+    std::vector<int> widths = {}; // of every column, in twips; empty: by kind
+    int rightAligned = -1;        // a text column shown right-aligned
 };
 
 const std::vector<Row> &rows()
@@ -27,30 +26,27 @@ const std::vector<Row> &rows()
          "frmInstansiPelaksana", &EntryState::TambahInstansiPelaksana,
          {"ID", "ID_Daftar_Usulan", "Instansi Pelaksana (Dalam Bahasa Indonesia)",
           "Instansi Pelaksana (Dalam Bahasa Inggris)", "ID_Pelaksana_1"},
-         0, true, false, {0, 0, 3500, 3500, 0}},
+         0, true, false},
         {ProposalList::NilaiPembiayaan, "NilaiPembiayaan", "tbNilaiPembiayaan", "tNilaiPembiayaan", "frmNilaiPembiayaan",
          &EntryState::TambahNilaiPembiayaan,
-         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false,
-         {0, 0, 2500, 2000, 2000, 2000, 2000}},
+         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false},
         {ProposalList::LokasiKegiatan, "LokasiKegiatan", "tbLokasiKegiatan", "tLokasiKegiatan", "frmLokasiKegiatan",
          &EntryState::TambahLokasiKegiatan,
          {"ID", "ID_Usulan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Pinjaman", "Hibah", "Dana Pendamping",
           "Total"},
-         5, false, false, {0, 0, 2250, 2500, 2500, 1500, 1500, 1500, 1500}},
+         5, false, false},
         {ProposalList::RencanaKeluarBiaya, "RencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan",
          "tRencanaKeluarBiaya", "frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya,
          {"ID", "idUsulan", "Instansi Pelaksana", "Tahun 1", "Tahun 2", "Tahun 3", "Tahun 4", "Tahun 5", "Total"}, 3,
-         false, true, {0, 0, 2500, 1500, 1500, 1500, 1500, 1500, 1500}},
+         false, true},
         {ProposalList::DokTercantum, "DokTercantum", "tbDokTercantum", "tDokTercantum", "frmDokTercantum",
          &EntryState::TambahDokTercantum, {"id", "idusulan", "Jenis Dokumen", "Kode"}, 0, true, true,
-         {0, 0, 3000, 2000}},
-        // tKegiatanLain fills the list by position, so "Tahun Pelaksanaan"
-        // stays empty.
+         {0, 0, 4500, 4500}},
+        // Each header names the column of tKegiatanLain shown below it.
         {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
          &EntryState::TambahKegiatanLain,
-         {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Sumber Dana",
-          "Tahun Pelaksanaan"},
-         0, true, true, {0, 0, 3000, 3000, 2000, 2000, 2000, 2000}, 7},
+         {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
+         0, true, true, {0, 0, 2400, 2100, 1500, 1500, 1650}, 5},
     };
     return table;
 }
@@ -69,10 +65,12 @@ ChildListSpec proposalList(ProposalList which, bool editForm)
     const int count = static_cast<int>(row->headers.size());
     for (int i = 0; i < count; ++i) {
         const bool amount = row->firstAmount > 0 && i >= row->firstAmount;
-        const bool right = amount || (row->firstRight > 0 && i >= row->firstRight);
-        int width = row->editWidths[static_cast<std::size_t>(i)];
-        if (!editForm && row->firstAmount > 0 && width > 0)
-            width = amount ? 1500 : 2400;
+        // The keys (and the agency list's last column) are hidden by width.
+        const bool hidden = i < 2 || (row->firstAmount == 0 && i == count - 1);
+        int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
+        if (!row->widths.empty())
+            width = row->widths[static_cast<std::size_t>(i)];
+        const bool right = amount || i == row->rightAligned;
         s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, right});
         if (amount)
             s.amountColumns.push_back(i);

@@ -1,6 +1,6 @@
 #pragma once
-// The child lists of a proposal, as the wizard steps and the edit form show
-// them: one description each, built into a ChildList by the window.
+// The child lists of a proposal, as step I, step II and the edit form show
+// them (and step III): one description each, built into a ChildList by the window.
 
 #include "app/shell/childlist.h"
 
@@ -16,7 +16,8 @@ enum class ProposalList {
 };
 
 // On the edit form every toolbar's last button refreshes its list; on the
-// wizard steps only the disbursement plan's does.
+// wizard steps only those of the disbursement plan, the planning documents
+// and the related activities do.
 ChildListSpec proposalList(ProposalList which, bool editForm = false);
 
 } // namespace ravo

@@ -1,8 +1,10 @@
 #include "app/proposals/frmedit.h"
 
 #include "app/proposals/childlists.h"
+#include "app/proposals/documentflags.h"
 #include "app/proposals/frm_list_usulan.h"
 #include "app/proposals/frmwizard2.h"
+#include "app/proposals/justification.h"
 #include "app/proposals/proposals.h"
 #include "app/shell/amountbox.h"
 #include "app/shell/childlist.h"
@@ -37,10 +39,6 @@ constexpr int kBoxLeft = 3120;
 constexpr int kLongWidth = 9255;
 constexpr int kLongHeight = 1635;
 constexpr int kListWidth = 11175;
-
-// The long texts: "..." index and the box it edits.
-constexpr std::array<std::pair<int, int>, 12> kLongTexts = {
-    {{0, 14}, {1, 15}, {2, 16}, {3, 17}, {4, 21}, {5, 22}, {6, 23}, {7, 24}, {10, 27}, {11, 28}, {12, 29}, {13, 30}}};
 
 class Page {
 public:
@@ -133,14 +131,17 @@ frmEdit::frmEdit(QWidget *parent)
     auto hidden = [&](int i, int top) {
         box(i, kBoxLeft, top, 735)->hide();
     };
+    // A long text with its "..." button just below its right end; box n is
+    // edited by button n - 14 (n up to 17), else n - 17.
     auto longText = [&](int i, int top) {
-        auto *b = ui::place(new MultiLineBox(p), QStringLiteral("txt(%1)").arg(i), kBoxLeft, top, kLongWidth,
-                            kLongHeight);
+        MultiLineBox *b = longTextBox(p, i, kBoxLeft, top, kLongWidth, kLongHeight);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // Tab goes on to the next control, as in the other boxes.
         b->setTabChangesFocus(true);
-        useFocusColours(b, false);
         txt_[static_cast<std::size_t>(i)] = b;
+        const int k = i <= 17 ? i - 14 : i - 17;
+        detail_[static_cast<std::size_t>(k)] =
+            detailButton(this, p, k, kBoxLeft + kLongWidth - 735, top + kLongHeight + 30);
     };
     auto number = [&](int i, int top, int width, int limit) {
         TextBox *b = box(i, kBoxLeft, top, width);
@@ -273,37 +274,9 @@ frmEdit::frmEdit(QWidget *parent)
         longText(27 + i, 52980 + i * 2100);
     }
 
-    auto check = [&](int i, const QString &name, const QString &caption, int top) {
-        auto *c = ui::place(new QCheckBox(caption, p), name, kTextLeft, top, 11000, 315);
-        c->setStyleSheet(QStringLiteral("QCheckBox { color: #808080; }"));
-        chk_[static_cast<std::size_t>(i - 31)] = c;
-        connect(c, &QCheckBox::clicked, this, [this, i] { guarded([&] { chk_Click(i); }); });
-        hidden(i, top);
-        setText(i, QStringLiteral("0"));
-    };
-    page.heading(QStringLiteral("17."), QStringLiteral("Persyaratan Umum"), 63240);
-    check(31, QStringLiteral("chkKAK"), QStringLiteral("Kerangka Acuan Kerja"), 63660);
-    check(32, QStringLiteral("chkDSKK"), QStringLiteral("Dokumen Studi Kelayakan Kegiatan"), 63990);
-    page.heading(QStringLiteral("18."), QStringLiteral("Persyaratan Khusus"), 64800);
-    page.heading(QStringLiteral("a."), QStringLiteral("Pemerintah Daerah"), 65220);
-    check(33, QStringLiteral("chkPemda"), QStringLiteral("Surat Persetujuan DPRD"), 65550);
-    page.heading(QStringLiteral("b."), QStringLiteral("BUMN"), 66000);
-    check(34, QStringLiteral("chkBUMN"),
-          QStringLiteral("Surat Persetujuan Menteri yang bertanggung jawab di bidang pembinaan BUMN"), 66330);
-
-    // The "..." buttons come last on the page, so that Tab runs down the
-    // boxes first.
-    detail_.fill(nullptr);
-    GlintelClicks clicks;
-    for (const auto &[k, boxIndex] : kLongTexts) {
-        const int index = k;
-        clicks.push_back({QStringLiteral("cmdDetail(%1)").arg(k), [this, index] { guarded([&] { cmdDetail_Click(index); }); }});
-    }
-    const auto buttons = createGlintelButtons(QStringLiteral("frmEditPage"), p, clicks);
-    for (std::size_t n = 0; n < kLongTexts.size(); ++n)
-        detail_[static_cast<std::size_t>(kLongTexts[n].first)] = buttons[n];
-    for (std::size_t n = 0; n < kLongTexts.size(); ++n)
-        QWidget::setTabOrder(txt(kLongTexts[n].second), buttons[n]);
+    flags_ = documentFlagsSection(p, kNumberLeft, 63240);
+    for (int i = 31; i <= 34; ++i)
+        txt_[static_cast<std::size_t>(i)] = flags_.box(i);
 
     simpan_ = createGlintelButtons(objectName(), footer(), {{QStringLiteral("cmd_Man(0)"), [this] { cmd_Man_Click(); }}})
                   .front();
@@ -379,18 +352,11 @@ bool frmEdit::load(std::int64_t id)
     selectByKey(bentuk_, text(3));
     selectByKey(bidang_, text(18));
 
-    chk(33)->setEnabled(pemda);
-    chk(34)->setEnabled(kind == QLatin1String("BUMN"));
-    if (pemda)
-        setText(34, QStringLiteral("0"));
-    else if (kind == QLatin1String("BUMN"))
-        setText(33, QStringLiteral("0"));
-    for (int i = 31; i <= 34; ++i) {
-        if (text(i) == QLatin1String("True")) {
+    enableSpecialDocuments(kind, flags_);
+    // Ticking a box sets its hidden box to "1"; an unticked one keeps its text.
+    for (int i = 31; i <= 34; ++i)
+        if (text(i) == QLatin1String("True"))
             chk(i)->setChecked(true);
-            chk_Click(i);
-        }
-    }
     return true;
 }
 
@@ -406,18 +372,13 @@ void frmEdit::cboJenis_Click()
 
 void frmEdit::cboBidangPrioritas_Click()
 {
-    setText(18, keyText(bidang_));
+    ravo::cboBidangPrioritas_Click(bidang_, static_cast<QLineEdit *>(txt(18)));
 }
 
-void frmEdit::chk_Click(int box)
+QCheckBox *frmEdit::chk(int box) const
 {
-    setText(box, chk(box)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void frmEdit::cmdDetail_Click(int k)
-{
-    DetailTeksScope editing(k);
-    showWindowModal(QStringLiteral("frmText"), this);
+    QCheckBox *const checks[] = {flags_.chkKAK, flags_.chkDSKK, flags_.chkPemda, flags_.chkBUMN};
+    return checks[box - 31];
 }
 
 void frmEdit::lblTutup_Click()

@@ -3,6 +3,7 @@
 // fixed viewport, every column of its row in a box, its six child lists, and
 // one save of the whole row through the recordset kept since the load.
 
+#include "app/proposals/documentflags.h"
 #include "app/proposals/wizardframe.h"
 
 #include <array>
@@ -43,7 +44,7 @@ public:
     QComboBox *cboJenis() const { return jenis_; }
     QComboBox *cboBidangPrioritas() const { return bidang_; }
     // 31 chkKAK, 32 chkDSKK, 33 chkPemda, 34 chkBUMN: by the hidden box.
-    QCheckBox *chk(int box) const { return chk_.at(static_cast<std::size_t>(box - 31)); }
+    QCheckBox *chk(int box) const;
     QLabel *lblInstansi() const { return instansi_; }
     QWidget *pctOut() const { return pctOut_; }
     QWidget *pctIn() const { return pctIn_; }
@@ -62,8 +63,6 @@ public:
     void cboBentukKegiatan_Click();
     void cboJenis_Click();
     void cboBidangPrioritas_Click();
-    void chk_Click(int box);
-    void cmdDetail_Click(int k);
 
     // The page's layout in twips.
     static constexpr int kWidth = 13860;
@@ -85,7 +84,7 @@ private:
     std::optional<std::int64_t> proposalId() const;
 
     std::array<QWidget *, 35> txt_{};
-    std::array<QCheckBox *, 4> chk_{};
+    DocumentFlags flags_;
     std::array<QWidget *, 14> detail_{};
     std::array<ChildList *, 6> lists_{};
     QComboBox *bentuk_ = nullptr;

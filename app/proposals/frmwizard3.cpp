@@ -4,7 +4,6 @@
 #include "app/proposals/childlists.h"
 #include "app/shell/designer.h"
 #include "app/shell/entrystate.h"
-#include "app/shell/koneksi.h"
 #include "app/shell/msgbox.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
@@ -82,35 +81,16 @@ frmWizard3::frmWizard3(QWidget *parent)
 
 void frmWizard3::save()
 {
-    EntryState &state = entryState();
-    db::Recordset rs(KoneksiData);
-    rs.open("tUsulan", {}, db::CursorType::Keyset, db::LockType::Optimistic);
-    if (!rs.find("idUsulan", state.IDUsulanAktif)) {
-        XMsgBox(QStringLiteral("Data tidak ditemukan."), 16, QStringLiteral("Kesalahan"));
-        return;
-    }
-    for (int i = 10; i <= 13; ++i) {
-        if (txt(i)->text().isEmpty()) {
-            XMsgBox(QStringLiteral("Data harus diisi dengan lengkap."), 16, QStringLiteral("RAVO"));
-            return;
-        }
-    }
-    const auto period = wholeNumberText(txt(13)->text());
-    if (!period) {
-        XMsgBox(QStringLiteral("Indikasi waktu pengembalian harus berupa bilangan bulat."), 16,
-                QStringLiteral("Kesalahan"));
-        return;
-    }
-    for (int i = 10; i <= 12; ++i)
-        rs.setValue(i, txt(i)->text().toStdString());
-    rs.setValue(13, period->toStdString());
-    // The confirmation follows the write: a refused value is reported by the
-    // handler's guard alone, and nothing is written.
-    rs.update();
-    rs.close();
-    XMsgBox(QStringLiteral("Data telah disimpan"), 64, QStringLiteral("RAVO"));
-    setLanjutEnabled(true);
-    state.UsulanBaru = false;
+    std::optional<QString> period;
+    saveColumns(
+        10, 13, [&](int i) { return i == 13 && period ? *period : txt(i)->text(); },
+        [&] {
+            period = wholeNumberText(txt(13)->text());
+            if (!period)
+                XMsgBox(QStringLiteral("Indikasi waktu pengembalian harus berupa bilangan bulat."), 16,
+                        QStringLiteral("Kesalahan"));
+            return period.has_value();
+        });
 }
 
 } // namespace ravo

@@ -1,14 +1,17 @@
 #include "app/proposals/wizardframe.h"
 
 #include "app/shell/designer.h"
+#include "app/shell/entrystate.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/guard.h"
 #include "app/shell/headerband.h"
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
+#include "app/shell/msgbox.h"
 #include "app/shell/opener.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
+#include "platform/db/db.h"
 #include "platform/gdi/color.h"
 
 #include <QColor>
@@ -152,6 +155,35 @@ void WizardStep::createButtons()
 void WizardStep::setLanjutEnabled(bool enabled)
 {
     setButtonEnabled(cmd_Man(1), enabled);
+}
+
+void WizardStep::saveColumns(int first, int last, const std::function<QString(int)> &text,
+                             const std::function<bool()> &checks)
+{
+    EntryState &state = entryState();
+    db::Recordset rs(KoneksiData);
+    rs.open("tUsulan", {}, db::CursorType::Keyset, db::LockType::Optimistic);
+    if (!rs.find("idUsulan", state.IDUsulanAktif)) {
+        XMsgBox(QStringLiteral("Data tidak ditemukan."), 16, QStringLiteral("Kesalahan"));
+        return;
+    }
+    for (int i = first; i <= last; ++i) {
+        if (text(i).isEmpty()) {
+            XMsgBox(QStringLiteral("Data harus diisi dengan lengkap."), 16, QStringLiteral("RAVO"));
+            return;
+        }
+    }
+    if (checks && !checks())
+        return;
+    for (int i = first; i <= last; ++i)
+        rs.setValue(i, text(i).toStdString());
+    // The confirmation follows the write: a refused value is reported by the
+    // handler's guard alone, and nothing is written.
+    rs.update();
+    rs.close();
+    XMsgBox(QStringLiteral("Data telah disimpan"), 64, QStringLiteral("RAVO"));
+    setLanjutEnabled(true);
+    state.UsulanBaru = false;
 }
 
 void WizardStep::cmd_Man_Click(int index)

@@ -76,6 +76,12 @@ protected:
     // buttons follow the pages' boxes in the tab order.
     void createButtons();
     void setLanjutEnabled(bool enabled);
+    // The save of steps II to IV: the proposal's row found by IDUsulanAktif;
+    // refused when the text of a column first..last is empty or checks fail
+    // (each shows its message); else column i takes text(i), and only after
+    // the write the confirmation, "Lanjut" enabled and UsulanBaru cleared.
+    void saveColumns(int first, int last, const std::function<QString(int)> &text,
+                     const std::function<bool()> &checks = {});
 
 private:
     QString next_;

@@ -2,10 +2,12 @@
 
 #include "app/shell/koneksi.h"
 #include "app/shell/msgbox.h"
+#include "platform/db/db.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -19,6 +21,23 @@ FolderChooser &chooser()
 {
     static FolderChooser f;
     return f;
+}
+
+// The reason of a failed file operation in Indonesian, with the system's own
+// text after it. Qt gives the text only, so the error number is found again
+// from it.
+QString alasan(const QFileDevice &file)
+{
+    const QString system = file.errorString();
+    for (int error = 1; error < 256; ++error) {
+        if (qt_error_string(error) != system)
+            continue;
+        const std::string meaning = db::systemFailureMeaning(error);
+        if (!meaning.empty())
+            return QString::fromStdString(meaning) + QStringLiteral(" (") + system + QLatin1Char(')');
+        break;
+    }
+    return QStringLiteral("kesalahan sistem (") + system + QLatin1Char(')');
 }
 
 } // namespace
@@ -43,12 +62,17 @@ bool salinDataRavo(const QString &source, const QString &folder, QString *error)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, in.errorString());
+        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, alasan(in));
         return false;
     }
-    QSaveFile out(QDir(folder).filePath(QStringLiteral("data.ravo")));
+    const QString target = QDir(folder).filePath(QStringLiteral("data.ravo"));
+    if (QFileInfo(target).isDir()) {
+        *error = QStringLiteral("Berkas data.ravo tidak dapat dibuat di %1: sudah ada folder bernama data.ravo.").arg(folder);
+        return false;
+    }
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Berkas data.ravo tidak dapat dibuat di %1: %2").arg(folder, out.errorString());
+        *error = QStringLiteral("Berkas data.ravo tidak dapat dibuat di %1: %2").arg(folder, alasan(out));
         return false;
     }
     while (!in.atEnd()) {
@@ -60,11 +84,11 @@ bool salinDataRavo(const QString &source, const QString &folder, QString *error)
     }
     if (in.error() != QFileDevice::NoError) {
         out.cancelWriting();
-        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, in.errorString());
+        *error = QStringLiteral("Berkas %1 tidak dapat dibaca: %2").arg(source, alasan(in));
         return false;
     }
     if (!out.commit()) {
-        *error = QStringLiteral("Berkas data.ravo tidak dapat disimpan di %1: %2").arg(folder, out.errorString());
+        *error = QStringLiteral("Berkas data.ravo tidak dapat disimpan di %1: %2").arg(folder, alasan(out));
         return false;
     }
     return true;

@@ -8,6 +8,12 @@ EntryState &entryState()
     return state;
 }
 
+int detailTeksColumn(int k)
+{
+    // Columns 18 to 20 (the sector) have no long text between them.
+    return k < 4 ? 14 + k : 17 + k;
+}
+
 void resetEntryState()
 {
     entryState() = EntryState{};

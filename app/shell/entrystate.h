@@ -25,6 +25,10 @@ struct EntryState {
     std::array<bool, 14> DetailTeks{};
 };
 
+// The column of tUsulan, and the index of the box txt(n) on step III and the
+// edit form, whose text DetailTeks(k) edits (k 0 to 13).
+int detailTeksColumn(int k);
+
 // The one state of the process.
 EntryState &entryState();
 

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace ravo {
 
 using ui::place;
@@ -34,6 +36,15 @@ constexpr int kProvinceLeftOut = 34;
 QString columnText(const db::Recordset &rs, int column)
 {
     return QString::fromStdString(rs.value(column));
+}
+
+// The stand-in font is wider than the design's, so a caption that fits one
+// line there may wrap here: the label then grows downwards, into the room the
+// design leaves below it, and shrinks back for a caption of one line.
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->width(), std::max(twipsToPixels(315), label->heightForWidth(label->width())));
 }
 
 } // namespace
@@ -142,12 +153,12 @@ void frmCekInstansi::chooseKind()
     txt_[3]->clear();
     const QString kind = cbo_[0]->currentText();
     if (kind == kKL) {
-        lbl_[1]->setText(kKL);
+        setCaption(lbl_[1], kKL);
         txt_[3]->setText(QStringLiteral(" "));
         IsiComboKunci(QStringLiteral("SELECT * FROM tKL ORDER BY namaID"), cbo_[1], 1);
     } else if (kind == kPemda) {
-        lbl_[1]->setText(QStringLiteral("Pemerintah Propinsi"));
-        lbl_[2]->setText(QStringLiteral("Kabupaten/Kota"));
+        setCaption(lbl_[1], QStringLiteral("Pemerintah Propinsi"));
+        setCaption(lbl_[2], QStringLiteral("Kabupaten/Kota"));
         opt_[0]->show();
         opt_[1]->show();
         txt_[3]->setText(QStringLiteral(" "));
@@ -155,7 +166,7 @@ void frmCekInstansi::chooseKind()
         IsiComboKunci(QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ? ORDER BY NamaID"), cbo_[1], 1,
              {kProvinceLeftOut});
     } else {
-        lbl_[1]->setText(kBUMN);
+        setCaption(lbl_[1], kBUMN);
         IsiComboKunci(QStringLiteral("SELECT * FROM tBUMN ORDER BY namaID"), cbo_[1], 1);
         txt_[3]->setText(QStringLiteral(" "));
     }
@@ -193,8 +204,8 @@ void frmCekInstansi::optPemda_Click()
         cbo_[1]->setCurrentIndex(-1);
         txt_[2]->clear();
         txt_[3]->clear();
-        lbl_[1]->setText(QStringLiteral("Propinsi"));
-        lbl_[2]->setText(QStringLiteral("Pemerintah Kab/Kota"));
+        setCaption(lbl_[1], QStringLiteral("Propinsi"));
+        setCaption(lbl_[2], QStringLiteral("Pemerintah Kab/Kota"));
     } else {
         lbl_[2]->hide();
         cbo_[2]->hide();
@@ -202,7 +213,7 @@ void frmCekInstansi::optPemda_Click()
         cbo_[2]->setCurrentIndex(-1);
         txt_[2]->clear();
         txt_[3]->setText(QStringLiteral(" "));
-        lbl_[1]->setText(QStringLiteral("Pemerintah Propinsi"));
+        setCaption(lbl_[1], QStringLiteral("Pemerintah Propinsi"));
     }
 }
 

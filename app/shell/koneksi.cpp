@@ -2,6 +2,7 @@
 
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
+#include "db/dbschema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,9 @@ bool BukaKoneksi()
     KoneksiData = db::Connection();
     const std::string path = databasePath().toStdString();
     try {
+        std::string reason;
+        if (!db::upgradeDatabase(path, &reason))
+            throw db::DbError(SQLITE_CANTOPEN, "Berkas basis data \"" + path + "\" tidak dapat diperbarui: " + reason + ".");
         KoneksiData.open(path);
         for (const char *name : kRequired) {
             if (!KoneksiData.hasTableOrQuery(name))

@@ -136,6 +136,8 @@ mdiUTAMA::mdiUTAMA(QWidget *parent) : QMainWindow(parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
+    // A coarse timer may fire up to 5 % early or late; the launcher's moment is one second.
+    timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, [this] { guarded([this] { Timer1_Timer(); }); });
     timer1_->start();
 }

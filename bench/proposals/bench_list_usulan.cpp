@@ -39,7 +39,7 @@ public:
         ravo::testing::runSql(dir().file("fix.fap"), R"sql(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
 INSERT INTO tUsulan (JudulEN, pinjaman, hibah, danaPendamping)
-SELECT 'Construction of the regional road section number ' || i, i * 1000 + 0.25, i * 250.5, i * 10 + 7 FROM n;
+SELECT 'Construction of the regional road section number ' || i, i * 10000000 + 2500, i * 2505000, (i * 10 + 7) * 10000 FROM n;
 INSERT INTO zCekInstansi (TipeInstansi, Instansi1, Instansi2) VALUES ('PEMDA', 'Jawa Barat', 'Kota Bandung');
 )sql");
         ravo::setProgramFolder(QString::fromStdString(dir().path().string()));
@@ -106,7 +106,8 @@ void BM_BareSqliteRead_IcuCurrency(benchmark::State &state)
             benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
             benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
             for (int i = 0; i < 3; ++i) {
-                const double v = sqlite3_column_double(st, 2 + i);
+                // Stored in ten-thousandths of a dollar.
+                const double v = static_cast<double>(sqlite3_column_int64(st, 2 + i)) / 10000;
                 totals[i] += v;
                 icu::UnicodeString text;
                 usd->format(v, text);

@@ -32,7 +32,7 @@ CREATE TABLE tLokasiKegiatan (
   pinjaman CURRENCY, hibah CURRENCY, danapendamping CURRENCY, total CURRENCY);
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
 INSERT INTO tLokasiKegiatan (IDUsulan, instansipelaksana, propinsi, kabkota, pinjaman, hibah, danapendamping, total)
-SELECT 7, 'Dinas Pekerjaan Umum ' || i, 'Jawa Barat', 'Kabupaten Bandung', i * 1000, i * 250.5, 0, i * 1250.5 FROM n;
+SELECT 7, 'Dinas Pekerjaan Umum ' || i, 'Jawa Barat', 'Kabupaten Bandung', i * 10000000, i * 2505000, 0, i * 12505000 FROM n;
 )sql");
         ravo::KoneksiData.open(path_);
     }

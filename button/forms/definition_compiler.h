@@ -17,7 +17,7 @@
 //   window frmInfo
 //   button cmdTambah launcher left 360 top 1560 width 1575 height 1455
 //     TX "Tambah Usulan"              # strings in double quotes, \" and \\ escaped
-//     PICN file tambah.jpg            # a picture file from the pictures folder
+//     PICN file tambah.png            # a picture file from the pictures folder
 //   end
 //   button cmd(0) command-blue left 120 top 120 width 1215 height 375 tab 3
 //   end

@@ -1,5 +1,6 @@
 #include "platform/db/internal.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace ravo::db {
@@ -10,33 +11,56 @@ namespace {
 // the user interface must not freeze for long.
 constexpr int kBusyTimeoutMs = 2000;
 
-[[noreturn]] void openFailure(int rc, const std::string &path)
+// The engine's own text for a failure, with the system's reason after it
+// where the failure came from the file system; meaning gets the latter in
+// Indonesian.
+std::string engineText(sqlite3 *db, int rc, std::string *meaning)
 {
-    switch (rc) {
+    // A refusal of the layer's own leaves no engine message behind.
+    std::string engine = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = rc & 0xFF;
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+        const std::string what = systemFailureMeaning(system);
+        if (meaning && !what.empty())
+            *meaning += ": " + what;
+        engine += std::string("; ") + std::strerror(system);
+    }
+    return engine;
+}
+
+[[noreturn]] void openFailure(sqlite3 *db, int rc, const std::string &path)
+{
+    const std::string file = "Berkas basis data \"" + path + "\"";
+    std::string meaning;
+    std::string engine = engineText(db, rc, &meaning);
+    sqlite3_close_v2(db);
+    switch (rc & 0xFF) {
     case SQLITE_NOTADB:
-        throw DbError(rc, "Berkas \"" + path + "\" bukan berkas basis data.");
+        throw DbError(rc, "Berkas \"" + path + "\" bukan berkas basis data (" + engine + ").");
     case SQLITE_CORRUPT:
-        throw DbError(rc, "Berkas basis data \"" + path + "\" rusak.");
+        throw DbError(rc, file + " rusak (" + engine + ").");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw DbError(rc, "Berkas basis data \"" + path + "\" sedang dikunci oleh program lain.");
+        throw DbError(rc, file + " sedang dikunci oleh program lain (" + engine + ").");
     case SQLITE_READONLY:
-        throw DbError(rc, "Berkas basis data \"" + path + "\" hanya dapat dibaca.");
+        throw DbError(rc, file + " hanya dapat dibaca (" + engine + ").");
     default:
         break;
     }
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
-        throw DbError(rc, "Berkas basis data \"" + path + "\" tidak ditemukan.");
-    throw DbError(rc, "Berkas basis data \"" + path + "\" tidak dapat dibuka (" + sqlite3_errstr(rc) + ").");
+        throw DbError(rc, file + " tidak ditemukan.");
+    throw DbError(rc, file + " tidak dapat dibuka" + meaning + " (" + engine + ").");
 }
 
 } // namespace
 
 void throwEngine(sqlite3 *db, int rc)
 {
-    const char *msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw DbError(rc & 0xFF, std::string("Kesalahan basis data: ") + msg);
+    std::string meaning = engineFailureMeaning(rc);
+    const std::string engine = engineText(db, rc, &meaning);
+    throw DbError(rc & 0xFF, meaning + " (" + engine + ").");
 }
 
 std::string quoteIdentifier(std::string_view name)
@@ -151,10 +175,8 @@ void Connection::open(const std::string &path)
     d_->path = path;
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        openFailure(rc, path);
-    }
+    if (rc != SQLITE_OK)
+        openFailure(db, rc, path);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // A damaged or foreign file must fail here, not at the first query.
     auto check = [&] {
@@ -175,10 +197,8 @@ void Connection::open(const std::string &path)
         return SQLITE_OK;
     };
     rc = check();
-    if (rc != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        openFailure(rc, path);
-    }
+    if (rc != SQLITE_OK)
+        openFailure(db, rc, path);
     d_->db = db;
 }
 

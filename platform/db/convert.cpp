@@ -72,17 +72,22 @@ std::string currencyText(std::int64_t scaled)
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
-    std::string out = "\"";
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80 && characters++ == kShown) {
-            out += "...";
-            break;
-        }
-        out += c < 0x20 || c == 0x7F ? ' ' : text[i];
+    // Bytes that are no UTF-8 can make one long "character": a byte limit as
+    // well, drawn back to the start of a character it would split.
+    constexpr std::size_t kBytes = 3 * kShown;
+    std::size_t shown = characterPrefix(text, kShown);
+    if (shown > kBytes) {
+        std::size_t lead = kBytes;
+        while (lead > kBytes - 3 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80)
+            --lead;
+        shown = lead < kBytes && static_cast<unsigned char>(text[lead]) >= 0xC0 ? lead : kBytes;
     }
-    return out + "\"";
+    std::string out = "\"";
+    for (const char ch : text.substr(0, shown)) {
+        const auto c = static_cast<unsigned char>(ch);
+        out += c < 0x20 || c == 0x7F ? ' ' : ch;
+    }
+    return out + (shown < text.size() ? "...\"" : "\"");
 }
 
 } // namespace
@@ -111,11 +116,35 @@ ColumnType columnTypeFromDecl(std::string_view decl)
     return {};
 }
 
-std::size_t characterCount(std::string_view utf8)
+namespace {
+
+// The byte after the character that starts at i, by the rule of the engine's
+// length(): a byte of 0xC0 or above takes every continuation byte after it,
+// any other byte (a stray continuation byte too) stands alone.
+std::size_t nextCharacter(std::string_view text, std::size_t i)
 {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    if (static_cast<unsigned char>(text[i++]) >= 0xC0)
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+    return i;
+}
+
+} // namespace
+
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i))
+        ++n;
+    return n;
+}
+
+std::size_t characterPrefix(std::string_view text, std::size_t characters)
+{
+    std::size_t i = 0;
+    for (; i < text.size() && characters > 0; --characters)
+        i = nextCharacter(text, i);
+    return i;
 }
 
 std::optional<std::int64_t> parseCurrency(std::string_view text, const NumberSeparators &seps)
@@ -195,9 +224,7 @@ Value valueFromText(const ColumnType &type, const std::string &text, const std::
         auto scaled = parseCurrency(text, numberSeparators());
         if (!scaled)
             refuse(SQLITE_MISMATCH, quoted(text) + " bukan jumlah uang yang sah untuk kolom " + column + ".");
-        if (*scaled % kScale == 0)
-            return *scaled / kScale;
-        return static_cast<double>(*scaled) / static_cast<double>(kScale);
+        return *scaled;
     }
     case ColumnKind::Integer: {
         std::string_view s = trim(text);
@@ -239,10 +266,11 @@ std::string textFromValue(const ColumnType &type, const Value &value)
         return d != 0 ? "True" : "False";
     case ColumnKind::Currency:
         if (isInt)
-            return std::to_string(i);
-        if (std::fabs(d) * kScale < 9.2e18)
-            return currencyText(std::llround(d * kScale));
-        return shortest(d);
+            return currencyText(i);
+        // Not written by this layer; read as ten-thousandths all the same.
+        if (std::fabs(d) < 9.2e18)
+            return currencyText(std::llround(d));
+        return shortest(d / kScale);
     case ColumnKind::Integer:
         return isInt ? std::to_string(i) : integralText(d);
     default:

@@ -7,7 +7,10 @@
 // through one short statement each.
 //
 // Values are read and written as text, converted by the column's declared type
-// (see convert.h): TEXT(n), LONGTEXT, CURRENCY, INTEGER, YESNO.
+// (see convert.h): TEXT(n), LONGTEXT, CURRENCY, INTEGER, YESNO. Amounts are
+// stored in ten-thousandths; a column of a view or query that is a plain
+// column of a table keeps its declared type and so reads in dollars, while a
+// computed one (sum(pinjaman), pinjaman + hibah) reads in ten-thousandths.
 
 #include <concepts>
 #include <cstdint>
@@ -31,6 +34,16 @@ public:
 private:
     int code_;
 };
+
+// What an engine result code (primary or extended) means, in Indonesian, for
+// the user to read before the engine's own English text.
+std::string engineFailureMeaning(int code);
+// What a system error number (errno) means, in Indonesian; empty for one not
+// known here.
+std::string systemFailureMeaning(int error);
+// The meaning with the system's own text after it: "akses ditolak (Permission
+// denied)"; an unknown number reads "kesalahan sistem (...)".
+std::string systemFailureText(int error);
 
 // A stored value as the engine keeps it.
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
@@ -129,6 +142,7 @@ public:
 
     // The current row's value at a position, as text: empty for null,
     // "True"/"False" for Yes/No, amounts without grouping ("1234567", "12.5").
+    // rawValue() is the stored value: an amount in ten-thousandths.
     std::string value(int column) const;
     bool isNull(int column) const;
     Value rawValue(int column) const;

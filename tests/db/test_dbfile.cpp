@@ -1,4 +1,5 @@
 #include "db/dbschema.h"
+#include "tests/db/version1.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -507,8 +508,11 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"tUsulan", "JenisUsulan", repeat("x", 41), false},
         StoredValue{"zCekInstansi", "TipeInstansi", repeat("x", 101), false},
         StoredValue{"tBentukKegiatan", "namaID", repeat("x", 101), false},
-        StoredValue{"tUsulan", "pinjaman", "1500000", true, "integer", "1500000"},
-        StoredValue{"tUsulan", "hibah", "1234.5678", true, "real", "1234.5678"},
+        StoredValue{"tUsulan", "pinjaman", "15000000000", true, "integer", "15000000000"},
+        StoredValue{"tUsulan", "hibah", "12345678", true, "integer", "12345678"},
+        StoredValue{"tUsulan", "hibah", "1234.5678", false},
+        StoredValue{"tUsulan", "hibah", "9223372036854775807", true, "integer", "9223372036854775807"},
+        StoredValue{"tUsulan", "hibah", "9223372036854775808", false},
         StoredValue{"tLokasiKegiatan", "total", "0", true, "integer", "0"},
         StoredValue{"tUsulan", "pinjaman", "1,500,000", false},
         StoredValue{"tUsulan", "pinjaman", "abc", false},
@@ -590,10 +594,10 @@ TEST_F(WritableDb, ReportShowsAProposalWhatEverItsLookupIds)
 TEST_F(WritableDb, ListShowsProposalsInKeyOrder)
 {
     ASSERT_TRUE(db->run("INSERT INTO tUsulan (JudulEN, pinjaman, hibah, danaPendamping) VALUES "
-                        "('first', '100', '20', '3'), ('second', '0', '0', '0'), ('third', '1.5', '0', '0')"));
+                        "('first', '1000000', '200000', '30000'), ('second', '0', '0', '0'), ('third', '15000', '0', '0')"));
     const auto rows = db->rows("SELECT * FROM listUsulan");
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ((Row{rows[0][1], rows[0][2], rows[0][3], rows[0][4]}), (Row{"first", "100", "20", "3"}));
+    EXPECT_EQ((Row{rows[0][1], rows[0][2], rows[0][3], rows[0][4]}), (Row{"first", "1000000", "200000", "30000"}));
     EXPECT_EQ(rows[1][1], "second");
     EXPECT_EQ(rows[2][1], "third");
     EXPECT_LT(std::stoll(*rows[0][0]), std::stoll(*rows[1][0]));
@@ -671,6 +675,76 @@ TEST(DatabaseFiles, GeneratorToolFailsLoudlyOnABadScript)
     const std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(message.find("bad.sql:2"), std::string::npos) << message;
     EXPECT_EQ(entries(dir), (std::set<std::string>{"bad.sql", "err.txt"}));
+}
+
+// A file of version 1 opens as the current version: its amounts become the
+// ten-thousandths of what was typed, keys go on where they were, and the
+// schema is the current one to the letter.
+TEST(DatabaseUpgrade, Version1AmountsBecomeExactAndTheSchemaCurrent)
+{
+    TempDir dir;
+    const std::string path = dir.file("fix.fap");
+    std::string error;
+    ASSERT_TRUE(ravo::testing::createVersion1Database(path, &error)) << error;
+    {
+        Db old(path);
+        ASSERT_EQ(old.number("PRAGMA user_version"), 1);
+        ASSERT_TRUE(old.run("INSERT INTO tUsulan (JudulEN, pinjaman, hibah, danaPendamping) VALUES "
+                            "('a', '1500000', '1234.5678', '740616965599.19'), ('b', '-0.5', NULL, '0'),"
+                            " ('c', '922337203685477', '0.0001', '225000000000.01'), ('gone', '1', '1', '1')"))
+            << old.lastError();
+        ASSERT_TRUE(old.run("INSERT INTO tLokasiKegiatan (IDUsulan, pinjaman, total) VALUES (1, '12.5', '99.99')"))
+            << old.lastError();
+        ASSERT_TRUE(old.run("DELETE FROM tUsulan WHERE JudulEN = 'gone'"));
+    }
+    ASSERT_TRUE(ravo::db::upgradeDatabase(path, &error)) << error;
+
+    Db db(path);
+    EXPECT_EQ(db.rows("SELECT JudulEN, typeof(pinjaman), pinjaman, hibah, danaPendamping FROM tUsulan ORDER BY IDUsulan"),
+              (std::vector<Row>{{"a", "integer", "15000000000", "12345678", "7406169655991900"},
+                                {"b", "integer", "-5000", std::nullopt, "0"},
+                                {"c", "integer", "9223372036854770000", "1", "2250000000000100"}}));
+    EXPECT_EQ(db.rows("SELECT IDUsulan, pinjaman, total FROM tLokasiKegiatan"),
+              (std::vector<Row>{{"1", "125000", "999900"}}));
+    EXPECT_EQ(db.rows("SELECT pinjaman FROM listUsulan ORDER BY IDUsulan LIMIT 1"), (std::vector<Row>{{"15000000000"}}));
+    ASSERT_TRUE(db.run("INSERT INTO tUsulan (JudulEN) VALUES ('d')"));
+    EXPECT_EQ(db.lastId(), 5);
+    // Deleting a proposal still takes its child rows.
+    ASSERT_TRUE(db.run("DELETE FROM tUsulan WHERE IDUsulan = 1"));
+    EXPECT_EQ(db.number("SELECT count(*) FROM tLokasiKegiatan"), 0);
+    EXPECT_EQ(contentOf(path), contentOf(RAVO_FIX_FAP));
+}
+
+TEST(DatabaseUpgrade, OtherVersionsAreLeftAlone)
+{
+    TempDir dir;
+    struct Case {
+        const char* what;
+        int version;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"current", ravo::db::kSchemaVersion, true},
+        {"not ours", 0, true},
+        {"from a newer program", ravo::db::kSchemaVersion + 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file(std::string(c.what) + ".fap");
+        std::string error;
+        ASSERT_TRUE(ravo::db::createDatabase(path, &error)) << error;
+        {
+            Db db(path);
+            ASSERT_TRUE(db.run("PRAGMA user_version = " + std::to_string(c.version)));
+        }
+        const auto before = contentOf(path);
+        EXPECT_EQ(ravo::db::upgradeDatabase(path, &error), c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(error, "versi basis data " + std::to_string(c.version) + " dibuat oleh program yang lebih baru");
+        }
+        EXPECT_EQ(contentOf(path), before) << c.what;
+    }
+    EXPECT_TRUE(ravo::db::upgradeDatabase(dir.file("tidak-ada.fap"), nullptr));
+    EXPECT_FALSE(fs::exists(dir.file("tidak-ada.fap")));
 }
 
 }  // namespace

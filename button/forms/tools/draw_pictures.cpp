@@ -1,4 +1,4 @@
-// Draws the launcher buttons' pictures (64 x 63 JPEG files) into a folder:
+// Draws the launcher buttons' pictures (64 x 63 PNG files) into a folder:
 //   ravo_button_pictures DIR
 // Run by hand when a picture changes; the files are kept in
 // button/forms/pictures.
@@ -15,7 +15,9 @@
 
 namespace {
 
-const QColor kFace(0xD4, 0xD0, 0xC8);  // the launcher buttons' face
+// The launcher buttons' mask colour (MCOL 0xC0C0C0): the button leaves these
+// pixels alone, so its face and frame show where the picture has nothing.
+const QColor kMask(0xC0, 0xC0, 0xC0);
 const QColor kInk(0x1F, 0x3A, 0x6B);
 const QColor kPaper(0xFB, 0xFB, 0xF7);
 const QColor kGreen(0x2E, 0x8B, 0x3E);
@@ -106,7 +108,7 @@ void ekspor(QPainter &p)
 
 void reset(QPainter &p)
 {
-    const QRectF ring(12, 10, 40, 40);
+    const QRectF ring(12, 13, 40, 40);
     p.setPen(QPen(kRed, 7, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(ring, 100 * 16, 290 * 16);
@@ -126,14 +128,16 @@ void reset(QPainter &p)
 bool draw(const QDir &dir, const char *name, const std::function<void(QPainter &)> &paint)
 {
     QImage image(64, 63, QImage::Format_RGB32);
-    image.fill(kFace);
+    image.fill(kMask);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         paint(p);
     }
-    QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "jpeg");
-    writer.setQuality(92);
+    // Lossless: the mask colour must come back exactly. A JPEG spreads a
+    // little of each drawing into the background around it, and those pixels
+    // would show as grey specks on the face and across the frame.
+    QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "png");
     if (!writer.write(image)) {
         std::fprintf(stderr, "ravo_button_pictures: %s: %s\n", name, qPrintable(writer.errorString()));
         return false;
@@ -153,7 +157,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const bool ok = draw(dir, "tambah.jpg", tambah) && draw(dir, "daftar.jpg", daftar) &&
-                    draw(dir, "ekspor.jpg", ekspor) && draw(dir, "reset.jpg", reset);
+    const bool ok = draw(dir, "tambah.png", tambah) && draw(dir, "daftar.png", daftar) &&
+                    draw(dir, "ekspor.png", ekspor) && draw(dir, "reset.png", reset);
     return ok ? 0 : 1;
 }

@@ -21,7 +21,7 @@ struct Member {
     const char *list;
     const char *toolbar;
     const char *dialog;
-    const char *insert; // one child row of 40001, key 50000
+    const char *insert; // one child row of 40001, key 50000; amounts in ten-thousandths
     const char *cells;  // its row in the list, cells joined by "|"
 };
 
@@ -30,21 +30,20 @@ const Member kMembers[] = {
      "INSERT INTO tInstansiPelaksana VALUES (50000, 40001, 'Dinas PU', 'Public Works')",
      "50000|40001|Dinas PU|Public Works|"},
     {1, "lstNilaiPembiayaan", "tbNilaiPembiayaan", "frmNilaiPembiayaan",
-     "INSERT INTO tNilaiPembiayaan VALUES (50000, 40001, 'Konsultan', 1000000, 200000, 30000, 1230000)",
+     "INSERT INTO tNilaiPembiayaan VALUES (50000, 40001, 'Konsultan', 10000000000, 2000000000, 300000000, 12300000000)",
      "50000|40001|Konsultan|1,000,000|200,000|30,000|1,230,000"},
     {2, "lstLokasiKegiatan", "tbLokasiKegiatan", "frmLokasiKegiatan",
-     "INSERT INTO tLokasiKegiatan VALUES (50000, 40001, 'Dinas PU', 'Jawa Barat', 'Bogor', 1500000, 2500, 0, "
-     "1502500)",
+     "INSERT INTO tLokasiKegiatan VALUES (50000, 40001, 'Dinas PU', 'Jawa Barat', 'Bogor', 15000000000, 25000000, 0, "
+     "15025000000)",
      "50000|40001|Dinas PU|Jawa Barat|Bogor|1,500,000|2,500|0|1,502,500"},
     {3, "lstRencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan", "frmRencanaKeluarBiaya",
-     "INSERT INTO tRencanaKeluarBiaya VALUES (50000, 40001, 'Dinas PU', 1000, 2000, 3000, 4000, 5000, 15000)",
+     "INSERT INTO tRencanaKeluarBiaya VALUES (50000, 40001, 'Dinas PU', 10000000, 20000000, 30000000, 40000000, 50000000, 150000000)",
      "50000|40001|Dinas PU|1,000|2,000|3,000|4,000|5,000|15,000"},
     {4, "lstDokTercantum", "tbDokTercantum", "frmDokTercantum",
      "INSERT INTO tDokTercantum VALUES (50000, 40001, 'RPJM', 'A-1')", "50000|40001|RPJM|A-1"},
-    // The related activity fills its list by position.
     {5, "lstKegiatanLain", "tbKegiatanLain", "frmKegiatanLain",
      "INSERT INTO tKegiatanLain VALUES (50000, 40001, 'Jembatan', 'Dinas PU', 'APBN', '2009', 'Selesai')",
-     "50000|40001|Jembatan|Dinas PU|APBN|2009|Selesai|"},
+     "50000|40001|Jembatan|Dinas PU|APBN|2009|Selesai"},
 };
 
 QStringList cellsOf(const QTreeWidget *list)

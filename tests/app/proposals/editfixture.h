@@ -29,14 +29,14 @@ inline void PrintTo(const ShownBox &b, std::ostream *os)
 class EditTest : public EntryTest {
 protected:
     // Every column of a proposal of a district of a province, key above
-    // 32767. kind, name and district choose the institution.
+    // 32767; amounts are stored in ten-thousandths. kind, name and district choose the institution.
     void fullProposal(std::int64_t id = 40001, const std::string &kind = "PEMDA",
                       const std::string &name = "Jawa Barat", const std::string &district = "Kabupaten Bogor",
                       const std::string &yesNo = "1, 0, 1, 0")
     {
         sql("INSERT INTO tUsulan VALUES (" + std::to_string(id) +
             ", 'Jalan Desa', 'Village Roads', 2, 'Pinjaman', '" + kind + "', '" + name + "', '" + district +
-            "', 24, 2011, 1500000, 250000, 75000, 15, 'Latar' || char(13) || char(10) || 'belakang', 'Background', "
+            "', 24, 2011, 15000000000, 2500000000, 750000000, 15, 'Latar' || char(13) || char(10) || 'belakang', 'Background', "
             "'Lingkup', 'Scope', 2, 'Program A', 'Fokus B', 'Outcome ID', 'Outcome EN', 'Output ID', 'Output EN', "
             "'Kait ID', 'Kait EN', 'Teknis', 'Finansial', 'Ekonomi', 'Dampak', " +
             yesNo + ")");
@@ -65,12 +65,6 @@ protected:
         for (const auto &m : testhooks::msgBoxes())
             out.push_back({m.prompt, m.style, m.title});
         return out;
-    }
-
-    static void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
     }
 
     void expectNoProblems()

@@ -29,10 +29,14 @@ const QString kNotAvailable = QStringLiteral("Jendela %1 belum tersedia pada pro
 class ListTest : public EntryTest {
 protected:
     // A proposal row as the wizard leaves it; an empty amount stays NULL.
+    // Amounts are given in dollars and stored, as the access layer stores
+    // them, in ten-thousandths.
     void proposal(std::int64_t id, const std::string &title, const std::string &loan, const std::string &grant,
                   const std::string &counterpart)
     {
-        auto value = [](const std::string &v) { return v.empty() ? std::string("NULL") : v; };
+        auto value = [](const std::string &v) {
+            return v.empty() ? std::string("NULL") : "CAST(round(" + v + " * 10000) AS INTEGER)";
+        };
         sql("INSERT INTO tUsulan (IDUsulan, JudulEN, pinjaman, hibah, danaPendamping) VALUES (" + std::to_string(id) +
             ", '" + title + "', " + value(loan) + ", " + value(grant) + ", " + value(counterpart) + ")");
     }

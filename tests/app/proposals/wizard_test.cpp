@@ -5,6 +5,8 @@
 #include "app/proposals/frmwizard1.h"
 #include "app/proposals/frmwizard2.h"
 #include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
+#include "app/proposals/frmwizard5.h"
 #include "app/shell/childlist.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/glintelhost.h"
@@ -12,6 +14,7 @@
 #include "tests/app/proposals/entryfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,7 +55,7 @@ void type(QWidget *box, const QString &text)
     }
 }
 
-void choose(QComboBox *combo, int index)
+void chooseItem(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
@@ -65,8 +68,8 @@ protected:
     {
         w.txt(1)->setText(QStringLiteral("Pembangunan Jalan"));
         w.txt(2)->setText(QStringLiteral("Road Building"));
-        choose(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
-        choose(w.cboJenis(), 0);          // "Hibah"
+        chooseItem(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
+        chooseItem(w.cboJenis(), 0);          // "Hibah"
         w.txt(8)->setText(QStringLiteral("24"));
         w.txt(9)->setText(QStringLiteral("2011"));
     }
@@ -87,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(WizardTest, TambahUsulanWalksTheChainAndUnwinds)
+TEST_F(WizardTest, TambahUsulanWalksTheChainToSelesaiAndUnwinds)
 {
     registerInstitution("BUMN", "PT Pos Indonesia");
     testhooks::onModal(QStringLiteral("frmWizard1"), [](QWidget *w) { click(static_cast<frmWizard1 *>(w)->cmd_Man(0)); });
@@ -105,27 +108,46 @@ TEST_F(WizardTest, TambahUsulanWalksTheChainAndUnwinds)
         step->txt(10)->setText(QStringLiteral("1500000"));
         click(step->cmd_Man(1));
     });
-    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK});
+    testhooks::onModal(QStringLiteral("frmWizard4"), [](QWidget *w) {
+        auto *step = static_cast<frmWizard4 *>(w);
+        EXPECT_FALSE(buttonEnabled(step->cmd_Man(1)));
+        choose(step->cboBidangPrioritas(), 1); // "Bidang Hukum dan Aparatur", key 7
+        step->txt(27)->setProperty("text", QStringLiteral("Layak\r\nsecara teknis"));
+        click(step->cmd_Man(0));
+        EXPECT_TRUE(buttonEnabled(step->cmd_Man(1)));
+        click(step->cmd_Man(1));
+    });
+    testhooks::onModal(QStringLiteral("frmWizard5"), [](QWidget *w) {
+        auto *step = static_cast<frmWizard5 *>(w);
+        EXPECT_FALSE(step->flags().chkPemda->isEnabled());
+        EXPECT_TRUE(step->flags().chkBUMN->isEnabled());
+        step->flags().chkBUMN->setChecked(true);
+        click(step->cmd_Man(1));
+    });
+    testhooks::onModal(QStringLiteral("frmWizard6"), [](QWidget *w) { click(static_cast<frmWizard6 *>(w)->cmd_Man(2)); });
+    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK, vbOK, vbOK});
     frmInfo info;
     info.cmdTambah_Click();
 
-    const std::vector<std::pair<QString, bool>> expectedModals = {
-        {"frmWizard1", true}, {"frmWizard2", true}, {"frmWizard3", true}};
+    const std::vector<std::pair<QString, bool>> expectedModals = {{"frmWizard1", true}, {"frmWizard2", true},
+                                                                  {"frmWizard3", true}, {"frmWizard4", true},
+                                                                  {"frmWizard5", true}, {"frmWizard6", true}};
     EXPECT_EQ(modalLog(), expectedModals);
     const auto shown = boxes();
     // "Lanjut" saves once more before it goes on.
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0].prompt, "Data telah berhasil disimpan.");
     EXPECT_EQ(shown[1].prompt, "Data telah berhasil disimpan.");
-    EXPECT_EQ(shown[2].prompt, "Data telah disimpan");
-    EXPECT_EQ(shown[3].prompt, "Jendela frmWizard4 belum tersedia pada program ini.");
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(shown[i].prompt, "Data telah disimpan") << i;
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
     // Every window of the chain is gone again.
-    for (const char *name : {"frmWizard1", "frmWizard2", "frmWizard3"})
+    for (const char *name : {"frmWizard1", "frmWizard2", "frmWizard3", "frmWizard4", "frmWizard5", "frmWizard6"})
         EXPECT_EQ(findWindow(name), nullptr) << name;
-    const auto stored = rows("SELECT JudulID, pinjaman, hibah FROM tUsulan");
+    const auto stored = rows("SELECT JudulID, pinjaman, hibah, PrioritasBidang, latarBelakangID, kelayakanTeknis, "
+                             "KAK, DSKK, SuratPemda, SuratBUMN FROM tUsulan");
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0], "Pembangunan Jalan|1500000|0");
+    EXPECT_EQ(stored[0], "Pembangunan Jalan|1500000|0|7|-\r\n|Layak\r\nsecara teknis|False|False|False|True");
 }
 
 TEST_F(WizardTest, KeluarOnTheIntroductionTouchesNothing)
@@ -146,7 +168,7 @@ TEST_F(WizardTest, StepIReportsTheMissingFieldsInOrderAndWritesNothing)
     const std::vector<std::function<void()>> fill = {
         [&] { w.txt(1)->setText(QStringLiteral("Judul")); },
         [&] { w.txt(2)->setText(QStringLiteral("Title")); },
-        [&] { choose(w.cboBentukKegiatan(), 0); },
+        [&] { chooseItem(w.cboBentukKegiatan(), 0); },
         [] {},
     };
     for (const auto &next : fill) {
@@ -189,7 +211,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     EXPECT_TRUE(testhooks::msgBoxes()[0].plain);
 
     w.txt(1)->setText(QStringLiteral("Pembangunan Jembatan"));
-    choose(w.cboJenis(), 1);
+    chooseItem(w.cboJenis(), 1);
     click(w.cmd_Man(0));
     EXPECT_EQ(rows("SELECT IDUsulan, JudulID, JenisUsulan FROM tUsulan"),
               (std::vector<std::string>{"40000|Lama|", "40001|Pembangunan Jembatan|Pinjaman"}));
@@ -272,7 +294,7 @@ TEST_F(WizardTest, FormOfActivityTakesTheItemsOwnKey)
     frmWizard2 w;
     const int last = w.cboBentukKegiatan()->count() - 1;
     EXPECT_EQ(w.cboBentukKegiatan()->itemText(last), "Kerja Sama 'Selatan'");
-    choose(w.cboBentukKegiatan(), last);
+    chooseItem(w.cboBentukKegiatan(), last);
     EXPECT_EQ(w.txt(3)->text(), "40000");
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
@@ -340,12 +362,13 @@ TEST_F(WizardTest, StepIILanjutWithAnEmptyTotalStillGoesOn)
     openProposal(w2);
     frmWizard3 w;
     w.txt(12)->clear();
-    testhooks::answerMsgBoxes({vbOK, vbOK});
+    testhooks::onModal(QStringLiteral("frmWizard4"), [](QWidget *next) { static_cast<WizardWindow *>(next)->unload(); });
+    testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(1));
     const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].prompt, "Data harus diisi dengan lengkap.");
-    EXPECT_EQ(shown[1].prompt, "Jendela frmWizard4 belum tersedia pada program ini.");
+    EXPECT_EQ(modalLog(), (std::vector<std::pair<QString, bool>>{{"frmWizard4", true}}));
     EXPECT_EQ(w.result(), QDialog::Accepted); // unloaded
 }
 
@@ -353,10 +376,12 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
 {
     frmWizard2 w2;
     openProposal(w2);
-    sql("INSERT INTO tLokasiKegiatan VALUES (50001, 40000, 'Dinas A', 'Jawa Barat', 'Kota Bandung', 1500000, 0, "
-        "250000.5, 1750000.5)");
-    sql("INSERT INTO tLokasiKegiatan VALUES (50002, 40000, 'Dinas B', 'Bali', 'Kota Denpasar', 1000, 2000, 3000, 6000)");
-    sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 1, 1, 1, 3)");
+    // Amounts are stored in ten-thousandths: $1,500,000, $0, $250,000.50, ...
+    sql("INSERT INTO tLokasiKegiatan VALUES (50001, 40000, 'Dinas A', 'Jawa Barat', 'Kota Bandung', 15000000000, 0, "
+        "2500005000, 17500005000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50002, 40000, 'Dinas B', 'Bali', 'Kota Denpasar', 10000000, 20000000, "
+        "30000000, 60000000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 10000, 10000, 10000, 30000)");
     frmWizard3 w;
     // tbTambah: the dialog is not built yet; the list is refreshed all the same.
     testhooks::answerMsgBoxes({vbOK});
@@ -380,7 +405,7 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     sql("DELETE FROM tLokasiKegiatan WHERE IDLokasiKegiatan = 50002");
     w.lokasiKegiatan()->ButtonClick(QString(), kKeluarButton);
     EXPECT_EQ(list->topLevelItemCount(), 2);
-    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50004, 40000, 'Dinas A', 1000, 0, 0, 0, 0, 1000)");
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50004, 40000, 'Dinas A', 10000000, 0, 0, 0, 0, 10000000)");
     w.rencanaPengeluaran()->ButtonClick(QString(), kKeluarButton);
     EXPECT_EQ(w.rencanaPengeluaran()->list()->topLevelItemCount(), 1);
 

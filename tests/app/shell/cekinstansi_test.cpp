@@ -17,15 +17,6 @@ namespace {
 
 class CekInstansiTest : public ravo::testing::ProgramTest {
 protected:
-    // Chooses an item by its text, as a click in the list does.
-    static void choose(QComboBox *combo, const QString &text)
-    {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-
     static QStringList items(QComboBox *combo)
     {
         QStringList out;

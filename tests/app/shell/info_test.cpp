@@ -6,13 +6,13 @@
 #include "app/shell/windows.h"
 #include "tests/app/shell/programfixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 
 #include <fstream>
-#include <unistd.h>
 #include <iterator>
 
 using namespace ravo;
@@ -138,19 +138,33 @@ TEST_F(InfoTest, AFailedExportIsReportedAndKeepsTheEarlierFile)
     struct Case {
         const char *name;
         std::function<std::filesystem::path()> prepare; // returns the folder chosen
+        std::function<QString()> reason;                // the line after "Ekspor data gagal."
     };
+    auto path = [](const std::filesystem::path &p) { return QString::fromStdString(p.string()); };
     const Case cases[] = {
-        {"folder that does not exist", [this] { return target_ / "tidak-ada"; }},
+        {"folder that does not exist", [this] { return target_ / "tidak-ada"; },
+         [&] {
+             return "Berkas data.ravo tidak dapat dibuat di " + path(target_ / "tidak-ada") +
+                    ": berkas atau folder tidak ada (No such file or directory)";
+         }},
         {"folder that is a file",
          [this] {
              std::ofstream(target_ / "berkas") << "x";
              return target_ / "berkas";
+         },
+         [&] {
+             return "Berkas data.ravo tidak dapat dibuat di " + path(target_ / "berkas") +
+                    ": bagian dari jalurnya bukan folder (Not a directory)";
          }},
         {"database file missing",
          [this] {
              std::ofstream(exported()) << "an earlier export";
              setProgramFolder(QString::fromStdString((dir_.path() / "kosong").string()));
              return target_;
+         },
+         [&] {
+             return "Berkas " + path(dir_.path() / "kosong" / "fix.fap") +
+                    " tidak dapat dibaca: berkas atau folder tidak ada (No such file or directory)";
          }},
     };
     for (const Case &c : cases) {
@@ -161,7 +175,7 @@ TEST_F(InfoTest, AFailedExportIsReportedAndKeepsTheEarlierFile)
         click(w.cmdEkspor());
         const auto &boxes = testhooks::msgBoxes();
         ASSERT_EQ(boxes.size(), 2u) << c.name;
-        EXPECT_TRUE(boxes[0].prompt.startsWith("Ekspor data gagal.\n")) << c.name;
+        EXPECT_EQ(boxes[0].prompt, "Ekspor data gagal.\n" + c.reason()) << c.name << ": " << boxes[0].prompt.toStdString();
         EXPECT_EQ(boxes[0].style, 16) << c.name;
         EXPECT_EQ(boxes[0].title, "Kesalahan") << c.name;
         EXPECT_EQ(boxes[1].prompt, "Perhatian!\nAplikasi ini akan dihentikan secara otomatis.") << c.name;
@@ -170,23 +184,22 @@ TEST_F(InfoTest, AFailedExportIsReportedAndKeepsTheEarlierFile)
     EXPECT_EQ(contents(exported()), "an earlier export");
 }
 
-TEST_F(InfoTest, ExportToAFolderWithoutWriteAccess)
+// A target that cannot be replaced fails whoever runs the program, root too.
+TEST_F(InfoTest, ExportOverAFolderNamedDataRavo)
 {
-    std::ofstream(exported()) << "an earlier export";
-    std::filesystem::permissions(target_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool writable = ::access(target_.c_str(), W_OK) == 0;
-    if (writable) {
-        std::filesystem::permissions(target_, std::filesystem::perms::owner_all);
-        GTEST_SKIP() << "this user may write into any folder";
-    }
+    std::filesystem::create_directory(exported());
+    std::ofstream(exported() + "/isi") << "an earlier export";
     chooseFolder(target_);
     testhooks::answerMsgBoxes({vbOK, vbOK});
     frmInfo w;
     click(w.cmdEkspor());
-    std::filesystem::permissions(target_, std::filesystem::perms::owner_all);
     ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt,
+              "Ekspor data gagal.\nBerkas data.ravo tidak dapat dibuat di " + QString::fromStdString(target_.string()) +
+                  ": sudah ada folder bernama data.ravo.");
     EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
-    EXPECT_EQ(contents(exported()), "an earlier export");
+    EXPECT_EQ(contents(exported() + "/isi"), "an earlier export");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target_), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(testhooks::exits(), std::vector<int>{0});
 }
 
@@ -322,6 +335,29 @@ TEST_F(InfoTest, AWindowTheProgramLacksIsReported)
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].style, 48);
     EXPECT_TRUE(testhooks::modals().empty());
+}
+
+// The pictures' mask-coloured background lets the button show through: its
+// frame runs unbroken above the picture and its face fills the picture's
+// empty columns. Each picture is 64 pixels wide, centred: columns 20 to 83,
+// of which the first six are empty in every picture.
+TEST_F(InfoTest, PicturesLetTheButtonsFaceAndFrameShowThrough)
+{
+    frmInfo w;
+    w.show();
+    for (QWidget *button : {w.cmdTambah(), w.cmdDaftar(), w.cmdEkspor(), w.cmdReset()}) {
+        const QImage image = button->grab().toImage();
+        ASSERT_EQ(image.size(), QSize(105, 97));
+        int frame = 0, face = 0;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 8; x < 97; ++x)
+                frame += image.pixel(x, y) != image.pixel(6, y);
+        for (int y = 10; y < 50; ++y)
+            for (int x = 20; x < 26; ++x)
+                face += image.pixel(x, y) != image.pixel(12, y);
+        EXPECT_EQ(frame, 0) << button->objectName().toStdString();
+        EXPECT_EQ(face, 0) << button->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -34,17 +34,21 @@ TEST_F(BukaKoneksiTest, UnusableFileShowsTheErrorBoxAndEndsTheProgram)
     const Case cases[] = {
         {"missing", [](const std::string &) {}, "14\nBerkas basis data \"%1\" tidak ditemukan."},
         {"not a database", [](const std::string &p) { ravo::testing::writeFile(p, std::string(2048, 'R')); },
-         "26\nBerkas \"%1\" bukan berkas basis data."},
+         "26\nBerkas \"%1\" bukan berkas basis data (file is not a database)."},
         {"damaged",
          [](const std::string &p) {
              ravo::testing::runSql(p, ravo::testing::shellSchema());
              ravo::testing::overwrite(p, 100, std::string(300, '\xEE'));
          },
-         "11\nBerkas basis data \"%1\" rusak."},
+         "11\nBerkas basis data \"%1\" rusak (database disk image is malformed)."},
         {"empty file", [](const std::string &p) { ravo::testing::writeFile(p, ""); },
          "26\nBerkas basis data \"%1\" tidak memuat tabel tUsulan."},
         {"another program's database", [](const std::string &p) { ravo::testing::runSql(p, "CREATE TABLE x (a);"); },
          "26\nBerkas basis data \"%1\" tidak memuat tabel tUsulan."},
+        {"a newer program's database",
+         [](const std::string &p) { ravo::testing::runSql(p, ravo::testing::shellSchema() + "PRAGMA user_version = 99;"); },
+         "14\nBerkas basis data \"%1\" tidak dapat diperbarui: versi basis data 99 dibuat oleh program yang lebih "
+         "baru."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,6 +113,7 @@ TEST_F(MainWindowTest, CaptionStatusBarAndHiddenMenus)
     w.Timer1()->stop();
     EXPECT_EQ(w.windowTitle(), "Tavrinel 2010-2014 (v.2.2)");
     EXPECT_EQ(w.Timer1()->interval(), 1000);
+    EXPECT_EQ(w.Timer1()->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(w.Picture1()->height(), 48);
     EXPECT_EQ(w.panel(0)->text(), "Ready ...");
     EXPECT_EQ(w.panel(4)->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));

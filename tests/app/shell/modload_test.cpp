@@ -19,7 +19,7 @@ protected:
     {
         ShellTest::SetUp();
         ravo::testing::runSql(dbPath(), "INSERT INTO tSample (nama, catatan, jumlah, angka, ada) VALUES"
-                                        " ('satu', 'O''Br', 1500, 10, 1), ('dua', NULL, 2.5, 20, 0),"
+                                        " ('satu', 'O''Br', 15000000, 10, 1), ('dua', NULL, 25000, 20, 0),"
                                         " ('tiga', 'c', NULL, 30, 0);");
     }
 

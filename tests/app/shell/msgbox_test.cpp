@@ -1,5 +1,7 @@
+#include "app/shell/guard.h"
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
+#include "platform/db/db.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <new>
 
 using namespace ravo;
 
@@ -165,6 +170,36 @@ TEST(MsgBoxTest, AnswerThatIsNoButtonAndLeftoverAnswersAreReported)
     testhooks::answerMsgBoxes({6, 1});
     XMsgBox("Selesai.", 64, "RAVO");
     EXPECT_EQ(testhooks::problems().size(), 2) << testhooks::problems().join("; ").toStdString();
+}
+
+// A failure no handler caught is shown in Indonesian, the system's own text
+// after the meaning.
+TEST(GuardTest, FailuresAreShownInIndonesian)
+{
+    struct Case {
+        std::function<void()> body;
+        QString prompt;
+    };
+    const Case cases[] = {
+        {[] {
+             throw std::filesystem::filesystem_error("copy", "/x", std::make_error_code(std::errc::permission_denied));
+         },
+         "Kesalahan sistem: akses ditolak (filesystem error: copy: Permission denied [/x])."},
+        {[] { throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "tulis"); },
+         "Kesalahan sistem: disk penuh (tulis: No space left on device)."},
+        {[] { throw std::bad_alloc(); }, "Memori tidak cukup (std::bad_alloc)."},
+        {[] { throw db::DbError(5, "Basis data sedang dipakai oleh program lain (database is locked)."); },
+         "Basis data sedang dipakai oleh program lain (database is locked)."},
+    };
+    for (const Case &c : cases) {
+        testhooks::Session session;
+        testhooks::answerMsgBoxes({1});
+        EXPECT_FALSE(guarded(c.body));
+        ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+        EXPECT_EQ(testhooks::msgBoxes()[0].prompt.toStdString(), c.prompt.toStdString());
+        EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+        EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    }
 }
 
 } // namespace

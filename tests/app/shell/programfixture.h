@@ -13,6 +13,7 @@
 #include "tests/support/temp_store.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +44,21 @@ protected:
     }
 
     std::string dbPath() const { return dir_.file("fix.fap"); }
+
+    // Chooses an item by its text, as a click in the list does.
+    static void choose(QComboBox *combo, const QString &text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    // Chooses the item at index, as a click in the list does.
+    static void choose(QComboBox *combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
 
     // A statement on the database, outside the program's connection.
     void sql(const std::string &text) { runSql(dbPath(), text); }

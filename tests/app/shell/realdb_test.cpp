@@ -5,9 +5,13 @@
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
 #include "db/dbschema.h"
+#include "tests/db/version1.h"
 #include "tests/platform/db/tempdb.h"
 
 #include <QTreeWidget>
+
+#include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace ravo;
@@ -49,6 +53,21 @@ protected:
         return rs.value(0);
     }
 
+    // The proposal list's stored query, as the list reads it.
+    using Rows = std::vector<std::vector<std::string>>;
+    static Rows listRows()
+    {
+        db::Recordset list(KoneksiData);
+        list.open("listUsulan");
+        Rows rows;
+        for (; !list.eof(); list.moveNext()) {
+            rows.emplace_back();
+            for (int i = 0; i < list.fieldCount(); ++i)
+                rows.back().push_back(list.value(i));
+        }
+        return rows;
+    }
+
     ravo::testing::TempDir dir_;
     testhooks::Session session_;
     std::string bentuk_ = "1";
@@ -72,13 +91,7 @@ TEST_F(RealDbTest, ProposalIsSavedInStepsAndReadThroughTheStoredQueries)
         rs.setValue(i, flags[i - 31]);
     rs.update();
 
-    db::Recordset list(KoneksiData);
-    list.open("SELECT * FROM listUsulan");
-    ASSERT_EQ(list.recordCount(), 1);
-    EXPECT_EQ(list.value(1), "Clean Water");
-    EXPECT_EQ(list.value(2), "1500000");
-    EXPECT_EQ(list.value(3), "250000");
-    EXPECT_EQ(list.value(4), "75000");
+    EXPECT_EQ(listRows(), (Rows{{"1", "Clean Water", "1500000", "250000", "75000"}}));
 
     db::Recordset report(KoneksiData);
     report.open("SELECT * FROM rptRAVO WHERE IDUsulan = ?", {id});
@@ -93,6 +106,61 @@ TEST_F(RealDbTest, ProposalIsSavedInStepsAndReadThroughTheStoredQueries)
     EXPECT_EQ(rs.value(31), "True");
     EXPECT_EQ(rs.value(33), "True");
     EXPECT_EQ(rs.value(34), "False");
+}
+
+// Every amount the columns allow is stored as typed and read back the same
+// through the table and both stored queries.
+TEST_F(RealDbTest, AmountsAreExactOverTheWholeRange)
+{
+    struct Case {
+        const char *typed;
+        std::int64_t stored; // ten-thousandths
+        const char *read;
+    };
+    const Case cases[] = {
+        {"1234567890.12", 12345678901200, "1234567890.12"},
+        {"740,616,965,599.19", 7406169655991900, "740616965599.19"},
+        {"225,000,000,000.01", 2250000000000100, "225000000000.01"},
+        {"922,337,203,685,477.5807", INT64_MAX, "922337203685477.5807"},
+        {"-922,337,203,685,477.5808", INT64_MIN, "-922337203685477.5808"},
+        {"0.0001", 1, "0.0001"},
+        {"-0.5", -5000, "-0.5"},
+        {"1,500,000", 15000000000, "1500000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string id = addProposal("Amounts");
+        db::Recordset rs(KoneksiData);
+        rs.open("tUsulan");
+        ASSERT_TRUE(rs.find("IDUsulan", std::stoll(id)));
+        for (int i = 10; i <= 12; ++i)
+            rs.setValue(i, c.typed);
+        ASSERT_NO_THROW(rs.update());
+        EXPECT_EQ(rs.rawValue(10), db::Value{c.stored});
+        for (const char *source : {"SELECT * FROM tUsulan WHERE IDUsulan = ?", "SELECT * FROM listUsulan WHERE IDUsulan = ?",
+                                   "SELECT * FROM rptRAVO WHERE IDUsulan = ?"}) {
+            db::Recordset read(KoneksiData);
+            read.open(source, {id});
+            const int first = read.fieldIndex("pinjaman");
+            for (int i = first; i < first + 3; ++i)
+                EXPECT_EQ(read.value(i), c.read) << source << " " << read.fieldName(i);
+        }
+    }
+}
+
+// The program opens a file that version 1 left, with amounts in dollars.
+TEST_F(RealDbTest, AFileOfVersion1OpensWithItsAmounts)
+{
+    TutupKoneksi();
+    const std::string path = dir_.file("fix.fap");
+    std::filesystem::remove(path);
+    std::string error;
+    ASSERT_TRUE(ravo::testing::createVersion1Database(path, &error)) << error;
+    ravo::testing::runSql(path, "INSERT INTO tUsulan (JudulEN, pinjaman, hibah, danaPendamping) "
+                                "VALUES ('lama', 740616965599.19, 12.5, 0);");
+    ASSERT_TRUE(BukaKoneksi());
+    EXPECT_EQ(listRows(), (Rows{{"1", "lama", "740616965599.19", "12.5", "0"}}));
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
 TEST_F(RealDbTest, TooLongTitleIsRefusedAndNothingIsWritten)

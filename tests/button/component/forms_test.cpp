@@ -214,7 +214,7 @@ TEST(LauncherDefinitions, FourButtonsWithTheirPictures)
         EXPECT_EQ(font.weight, 700);
         const auto picture = bag.readPicture("PICN");
         ASSERT_TRUE(picture);
-        const QImage image = QImage::fromData(picture->data.data(), static_cast<int>(picture->data.size()), "JPEG");
+        const QImage image = QImage::fromData(picture->data.data(), static_cast<int>(picture->data.size()), "PNG");
         EXPECT_EQ(image.size(), QSize(64, 63)) << expected[i].name;
     }
     EXPECT_FALSE(buttonDefinitions(QStringLiteral("frmNone")));

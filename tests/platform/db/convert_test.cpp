@@ -46,6 +46,11 @@ const Case kCases[] = {
     {kJumlah, "12,5", "125"},
     {kJumlah, "0", "0"},
     {kJumlah, "922,337,203,685,477", "922337203685477"},
+    {kJumlah, "1234567890.12", "1234567890.12"},
+    {kJumlah, "740,616,965,599.19", "740616965599.19"},
+    {kJumlah, "922,337,203,685,477.5807", "922337203685477.5807"},
+    {kJumlah, "-922,337,203,685,477.5808", "-922337203685477.5808"},
+    {kJumlah, "-0.0001", "-0.0001"},
     {kJumlah, "922337203685478", "", true},
     {kJumlah, "", "", true},
     {kJumlah, "abc", "", true},
@@ -83,7 +88,7 @@ protected:
     {
         path_ = dir_.file("fix.fap");
         ravo::testing::runSql(path_, ravo::testing::kSampleSchema);
-        ravo::testing::runSql(path_, "INSERT INTO tSample (nama, jumlah) VALUES ('awal', 7);");
+        ravo::testing::runSql(path_, "INSERT INTO tSample (nama, jumlah) VALUES ('awal', 70000);");
         conn_.open(path_);
     }
     ravo::testing::TempDir dir_;
@@ -186,8 +191,7 @@ TEST(NumberSeparatorsTest, EnglishUnitedStates)
 TEST(NumberSeparatorsTest, FollowTheProcessLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
     const NumberSeparators german = numberSeparators();
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(german.group, ".");

@@ -16,7 +16,7 @@ protected:
         path_ = dir_.file("fix.fap");
         ravo::testing::runSql(path_, ravo::testing::kSampleSchema);
         ravo::testing::runSql(path_, "INSERT INTO tSample (nama, jumlah, angka, ada) VALUES"
-                                     " ('satu', 100, 1, 1), ('dua', 2.5, 2, 0), ('tiga', NULL, 3, 0);");
+                                     " ('satu', 1000000, 1, 1), ('dua', 25000, 2, 0), ('tiga', NULL, 3, 0);");
         conn_.open(path_);
     }
 
@@ -310,9 +310,11 @@ TEST_F(OpenTest, RefusesMissingForeignAndDamagedFiles)
         std::string message;
     } cases[] = {
         {missing, SQLITE_CANTOPEN, "Berkas basis data \"" + missing + "\" tidak ditemukan."},
-        {foreign, SQLITE_NOTADB, "Berkas \"" + foreign + "\" bukan berkas basis data."},
-        {damagedData, SQLITE_CORRUPT, "Berkas basis data \"" + damagedData + "\" rusak."},
-        {damagedHeader, SQLITE_CORRUPT, "Berkas basis data \"" + damagedHeader + "\" rusak."},
+        {foreign, SQLITE_NOTADB, "Berkas \"" + foreign + "\" bukan berkas basis data (file is not a database)."},
+        {damagedData, SQLITE_CORRUPT,
+         "Berkas basis data \"" + damagedData + "\" rusak (database disk image is malformed)."},
+        {damagedHeader, SQLITE_CORRUPT,
+         "Berkas basis data \"" + damagedHeader + "\" rusak (database disk image is malformed)."},
     };
     for (const auto &c : cases) {
         Connection conn;

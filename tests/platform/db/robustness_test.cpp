@@ -22,7 +22,7 @@ struct Case {
     const char *what;
     ColumnKind kind;
     std::string text;
-    std::optional<Value> stored; // nothing: refused
+    std::optional<Value> stored; // nothing: refused; amounts in ten-thousandths
 };
 
 std::vector<Case> cases()
@@ -34,13 +34,12 @@ std::vector<Case> cases()
         {"amount beyond 64 bits", K::Currency, "18446744073709551616", std::nullopt},
         {"amount of twenty nines", K::Currency, std::string(20, '9'), std::nullopt},
         {"1 MB of digits", K::Currency, kMegabyte, std::nullopt},
-        {"1 MB of fraction digits rounds up", K::Currency, "0." + kMegabyte, std::int64_t{1}},
-        {"1 MB of fraction zeros", K::Currency, "7." + std::string(1 << 20, '0'), std::int64_t{7}},
+        {"1 MB of fraction digits rounds up", K::Currency, "0." + kMegabyte, std::int64_t{10000}},
+        {"1 MB of fraction zeros", K::Currency, "7." + std::string(1 << 20, '0'), std::int64_t{70000}},
         {"1 MB of group separators", K::Currency, std::string(1 << 20, ','), std::nullopt},
-        {"largest amount", K::Currency, "922,337,203,685,477.5807",
-         static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 10000},
+        {"largest amount", K::Currency, "922,337,203,685,477.5807", std::numeric_limits<std::int64_t>::max()},
         {"largest amount rounded past the limit", K::Currency, "922337203685477.58075", std::nullopt},
-        {"smallest amount", K::Currency, "-922337203685477.5808", static_cast<double>(kMin) / 10000},
+        {"smallest amount", K::Currency, "-922337203685477.5808", kMin},
         {"below the smallest amount", K::Currency, "-922337203685477.5809", std::nullopt},
         {"lone group separator", K::Currency, ",", std::nullopt},
         {"lone decimal separator", K::Currency, ".", std::nullopt},
@@ -55,20 +54,23 @@ std::vector<Case> cases()
         {"trailing sign", K::Currency, "1-", std::nullopt},
         {"sign after a blank", K::Currency, "- 1", std::nullopt},
         {"brackets", K::Currency, "(1)", std::nullopt},
-        {"blanks and tabs around", K::Currency, " \t 12 \t ", std::int64_t{12}},
+        {"blanks and tabs around", K::Currency, " \t 12 \t ", std::int64_t{120000}},
         {"line break before", K::Currency, "\n12", std::nullopt},
         {"no-break space", K::Currency, "\xC2\xA0" "12", std::nullopt},
         {"blank between digits", K::Currency, "1 2", std::nullopt},
         {"Arabic-Indic digits", K::Currency, "\xD9\xA1\xD9\xA2", std::nullopt},
         {"full-width digits", K::Currency, "\xEF\xBC\x91\xEF\xBC\x92", std::nullopt},
         {"bytes that are no UTF-8", K::Currency, "1\xFF", std::nullopt},
+        {"1 MB of stray continuation bytes", K::Currency, std::string(1 << 20, '\x80'), std::nullopt},
+        {"a lead byte and 1 MB of continuation bytes", K::Currency, "\xC3" + std::string(1 << 20, '\x80'),
+         std::nullopt},
         {"embedded NUL", K::Currency, std::string("12\0" "34", 5), std::nullopt},
         {"exponent", K::Currency, "1e5", std::nullopt},
         {"hexadecimal", K::Currency, "0x10", std::nullopt},
         {"not a number", K::Currency, "nan", std::nullopt},
         {"infinity", K::Currency, "inf", std::nullopt},
-        {"point without fraction", K::Currency, "1,234.", std::int64_t{1234}},
-        {"fraction without whole part", K::Currency, ".5", 0.5},
+        {"point without fraction", K::Currency, "1,234.", std::int64_t{12340000}},
+        {"fraction without whole part", K::Currency, ".5", std::int64_t{5000}},
         {"negative zero", K::Currency, "-0", std::int64_t{0}},
         // Whole numbers.
         {"largest whole number", K::Integer, "9223372036854775807", std::numeric_limits<std::int64_t>::max()},
@@ -185,6 +187,78 @@ TEST_F(RobustConversion, LongAndStrangeTextsThroughARecordset)
     ASSERT_EQ(check.recordCount(), 1);
     EXPECT_EQ(check.value(2), memo);
     EXPECT_EQ(check.value(3), "1234.5");
+}
+
+// The engine's length() (sqlite 3.40, tried on these very bytes) counts a
+// stray continuation byte as a character, and a byte of 0xC0 or above with
+// every continuation byte after it as one.
+TEST(RobustCharacterCount, CountsAsTheEngineDoes)
+{
+    struct Case {
+        std::string text;
+        std::size_t characters;
+        std::size_t firstTwo; // bytes of the first two characters
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"abc", 3, 2},
+        {"\xC3\xA9t\xC3\xA9", 3, 3},
+        {"\xF0\x9F\x98\x80!", 2, 5},
+        {"\x80\x80\x80", 3, 2},
+        {"a\x80\x80", 3, 2},
+        {"\xC3\x80\x80\x80", 1, 4},
+        {"\xFF\x80\x80\x80\x80z", 2, 6},
+        {"\xC0\xC0", 2, 2},
+        {"\xE2\x82", 1, 2},
+        {std::string("a\0b", 3), 3, 2},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(characterCount(c.text), c.characters) << ::testing::PrintToString(c.text);
+        EXPECT_EQ(characterPrefix(c.text, 2), c.firstTwo) << ::testing::PrintToString(c.text);
+    }
+}
+
+// Text the layer lets into a column of three characters is also let in by
+// the column's own check; the rest is refused by the layer in its own words.
+TEST(RobustCharacterCount, TheLayerAndTheColumnCheckAgree)
+{
+    ravo::testing::TempDir dir;
+    const std::string path = dir.file("fix.fap");
+    ravo::testing::runSql(path, "CREATE TABLE tCek (IDCek INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                " nama TEXT(3) CHECK (length(nama) <= 3));");
+    Connection conn;
+    conn.open(path);
+    struct Case {
+        std::string text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"abc", true},
+        {"abcd", false},
+        {"\x80\x80\x80", true},
+        {"\x80\x80\x80\x80", false},
+        {"a\xBF\x80\x81", false},
+        {"\xC3" + std::string(100, '\x80') + "ab", true},
+        {"\xFE\xFE\xFE\xFE", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        Recordset rs(conn);
+        rs.open("tCek");
+        rs.addNew();
+        if (c.fits) {
+            rs.setValue(1, c.text);
+            EXPECT_NO_THROW(rs.update());
+            continue;
+        }
+        try {
+            rs.setValue(1, c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const DbError &e) {
+            EXPECT_NE(std::string(e.what()).find("terlalu panjang"), std::string::npos) << e.what();
+        }
+        rs.cancelUpdate();
+    }
 }
 
 } // namespace

@@ -39,7 +39,8 @@ inline void writeFile(const std::string &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A database with a table per kind of column, in the schema's own dialect.
+// A database with a table per kind of column, in the schema's own dialect;
+// an amount (jumlah) is stored in ten-thousandths.
 inline const char *kSampleSchema = R"sql(
 CREATE TABLE tSample (
   IDSample INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -1,0 +1,192 @@
+#include "app/reports/reportviewer.h"
+
+#include "app/shell/msgbox.h"
+#include "platform/report/render.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace ravo {
+
+namespace {
+
+ReportViewer::PrinterChooser &printerChooser()
+{
+    static ReportViewer::PrinterChooser chooser = [](QPrinter &printer, QWidget *parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return chooser;
+}
+
+ReportViewer::PdfPathChooser &pdfPathChooser()
+{
+    static ReportViewer::PdfPathChooser chooser = [](QWidget *parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan sebagai PDF"), QString(),
+                                            QStringLiteral("Dokumen PDF (*.pdf)"));
+    };
+    return chooser;
+}
+
+const int kZooms[] = {50, 75, 100, 125, 150, 200};
+
+} // namespace
+
+void ReportViewer::setPrinterChooser(PrinterChooser chooser)
+{
+    printerChooser() = std::move(chooser);
+}
+
+void ReportViewer::setPdfPathChooser(PdfPathChooser chooser)
+{
+    pdfPathChooser() = std::move(chooser);
+}
+
+ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CRViewer1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("tbViewer"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto add = [this](const char *name, const QString &caption, QStyle::StandardPixmap icon, auto slot) {
+        QAction *a = toolbar_->addAction(style()->standardIcon(icon), caption);
+        a->setObjectName(QString::fromUtf8(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add("actCetak", QStringLiteral("Cetak"), QStyle::SP_DialogYesButton, [this] { print(); });
+    add("actSimpanPdf", QStringLiteral("Simpan PDF"), QStyle::SP_DialogSaveButton, [this] { saveAsPdf(); });
+    toolbar_->addSeparator();
+    add("actPertama", QStringLiteral("Pertama"), QStyle::SP_MediaSkipBackward, [this] { showPage(1); })
+        ->setToolTip(QStringLiteral("Halaman pertama"));
+    add("actSebelumnya", QStringLiteral("Sebelumnya"), QStyle::SP_ArrowLeft, [this] { showPage(page_ - 1); })
+        ->setToolTip(QStringLiteral("Halaman sebelumnya"));
+    add("actBerikutnya", QStringLiteral("Berikutnya"), QStyle::SP_ArrowRight, [this] { showPage(page_ + 1); })
+        ->setToolTip(QStringLiteral("Halaman berikutnya"));
+    add("actTerakhir", QStringLiteral("Terakhir"), QStyle::SP_MediaSkipForward, [this] { showPage(doc_.pageCount()); })
+        ->setToolTip(QStringLiteral("Halaman terakhir"));
+    toolbar_->addSeparator();
+    zoomBox_ = new QComboBox(toolbar_);
+    zoomBox_->setObjectName(QStringLiteral("cboZoom"));
+    for (int z : kZooms)
+        zoomBox_->addItem(QStringLiteral("%1%").arg(z), z);
+    zoomBox_->setCurrentIndex(2);
+    connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt() / 100.0); });
+    toolbar_->addWidget(zoomBox_);
+    toolbar_->addSeparator();
+    pageLabel_ = new QLabel(toolbar_);
+    pageLabel_->setObjectName(QStringLiteral("lblHalaman"));
+    pageLabel_->setContentsMargins(8, 0, 8, 0);
+    toolbar_->addWidget(pageLabel_);
+    layout->addWidget(toolbar_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrPratinjau"));
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    pageView_ = new QLabel;
+    pageView_->setObjectName(QStringLiteral("imgHalaman"));
+    scroll_->setWidget(pageView_);
+    layout->addWidget(scroll_, 1);
+    refresh();
+}
+
+void ReportViewer::setReportSource(report::Report *source, report::LayoutOptions options)
+{
+    source_ = source;
+    options_ = std::move(options);
+}
+
+void ReportViewer::viewReport()
+{
+    doc_ = source_ ? report::layout(*source_, options_) : report::Document{};
+    page_ = doc_.pageCount() ? 1 : 0;
+    refresh();
+}
+
+void ReportViewer::showPage(int page)
+{
+    if (doc_.pageCount() == 0)
+        return;
+    page_ = std::clamp(page, 1, doc_.pageCount());
+    refresh();
+}
+
+void ReportViewer::setZoom(double zoom)
+{
+    zoom_ = zoom;
+    const int percent = qRound(zoom * 100);
+    const int index = zoomBox_->findData(percent);
+    if (index >= 0)
+        zoomBox_->setCurrentIndex(index);
+    refresh();
+}
+
+void ReportViewer::refresh()
+{
+    const int n = doc_.pageCount();
+    pageLabel_->setText(QStringLiteral("Halaman %1 dari %2").arg(page_).arg(n));
+    for (const char *name : {"actPertama", "actSebelumnya"})
+        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(page_ > 1);
+    for (const char *name : {"actBerikutnya", "actTerakhir"})
+        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(page_ < n);
+    for (const char *name : {"actCetak", "actSimpanPdf"})
+        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(n > 0);
+    if (page_ == 0) {
+        pageView_->clear();
+        pageView_->resize(0, 0);
+        return;
+    }
+    const double dpi = logicalDpiX() * zoom_;
+    QPixmap pixmap = QPixmap::fromImage(report::renderPage(doc_.pages[page_ - 1], dpi));
+    pageView_->setPixmap(pixmap);
+    pageView_->resize(pixmap.size());
+}
+
+void ReportViewer::print()
+{
+    if (doc_.pageCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setFromTo(1, doc_.pageCount());
+    if (!printerChooser()(printer, this))
+        return;
+    int from = printer.fromPage(), to = printer.toPage();
+    if (from == 0 && to == 0) {
+        from = 1;
+        to = doc_.pageCount();
+    }
+    if (!report::paintDocument(printer, doc_, from, to))
+        MsgBox(QStringLiteral("Laporan tidak dapat dicetak pada printer \"%1\".").arg(printer.printerName()), 16,
+               QStringLiteral("RAVO"));
+}
+
+void ReportViewer::saveAsPdf()
+{
+    if (doc_.pageCount() == 0)
+        return;
+    QString path = pdfPathChooser()(this);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!report::writePdf(doc_, path, &error))
+        MsgBox(error, 16, QStringLiteral("RAVO"));
+}
+
+} // namespace ravo

@@ -1,0 +1,63 @@
+#pragma once
+// The report viewer: a report's pages in a preview with a toolbar to print,
+// save as PDF, page through and zoom. The print and save dialogs are reached
+// through choosers that tests replace, so that none is ever opened by a test.
+
+#include "platform/report/layout.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+class QToolBar;
+class QAction;
+
+namespace ravo {
+
+class ReportViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportViewer(QWidget *parent = nullptr);
+
+    // The report shown at the next viewReport(), by reference: the viewer
+    // keeps no copy of its data.
+    void setReportSource(report::Report *source, report::LayoutOptions options = {});
+    // Lays the report out once and shows its first page.
+    void viewReport();
+
+    const report::Document &document() const { return doc_; }
+    int currentPage() const { return page_; } // 1-based, 0 when empty
+    void showPage(int page);
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+
+    // The print dialog: sets up the printer and says whether to print.
+    using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    // The save dialog: the chosen PDF path, empty when cancelled.
+    using PdfPathChooser = std::function<QString(QWidget *parent)>;
+    static void setPrinterChooser(PrinterChooser chooser);
+    static void setPdfPathChooser(PdfPathChooser chooser);
+
+    void print();
+    void saveAsPdf();
+
+private:
+    void refresh();
+
+    report::Report *source_ = nullptr;
+    report::LayoutOptions options_;
+    report::Document doc_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    QToolBar *toolbar_;
+    QComboBox *zoomBox_;
+    QLabel *pageLabel_;
+    QScrollArea *scroll_;
+    QLabel *pageView_;
+};
+
+} // namespace ravo

@@ -1,0 +1,503 @@
+#include "platform/report/layout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ravo::report {
+
+namespace {
+
+constexpr int kLeft = kMargin;
+constexpr int kWidth = kPageWidth - 2 * kMargin;
+constexpr int kTop = kMargin;
+constexpr int kFooter = 400; // the page number's line above the bottom margin
+constexpr int kBottom = kPageHeight - kMargin - kFooter;
+constexpr int kBodyHeight = kBottom - kTop;
+
+constexpr FontSpec kBody{9, false};
+constexpr FontSpec kBold{9, true};
+constexpr FontSpec kHeadingFont{10, true};
+constexpr FontSpec kTitleFont{13, true};
+constexpr FontSpec kTableFont{8, false};
+constexpr FontSpec kTableHeader{8, true};
+
+constexpr int kLabelWidth = 3200; // "label" column of a field line
+constexpr int kColonWidth = 200;
+constexpr int kCellPad = 60;
+constexpr int kTickSize = 200;
+constexpr int kElementGap = 100;
+constexpr int kHeadingGap = 240;
+constexpr std::int64_t kHeaderShade = 0xE8E8E8;
+
+// Measuring is the hot path of long texts: one metrics object per font.
+const QFontMetricsF &metrics(const FontSpec &font)
+{
+    static QHash<QString, QFontMetricsF *> cache;
+    const QString key = QStringLiteral("%1/%2").arg(font.points).arg(font.bold);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, new QFontMetricsF(reportFont(font)));
+    return **it;
+}
+
+struct Strip {
+    int height = 0;
+    std::vector<Item> items; // y relative to the strip's top
+    bool groupStart = false; // the first strip of a table row
+    int groupHeight = 0;
+};
+
+struct Block {
+    std::vector<Strip> strips;
+    std::vector<Strip> header; // a table's header, repeated on each page it continues on
+    int spaceBefore = 0;       // dropped at the top of a page
+    bool keepWithNext = false;
+    bool keepTogether = false;
+    int ruleLeft = 0, ruleRight = 0; // a table's width, closed by a rule where it breaks
+};
+
+Item textItem(const QString &text, const FontSpec &font, int x, int top)
+{
+    const QFontMetricsF &fm = metrics(font);
+    Item item;
+    item.kind = Item::Text;
+    item.text = text;
+    item.font = font;
+    item.rect = QRect(x, top, static_cast<int>(std::ceil(fm.horizontalAdvance(text))), lineHeight(font));
+    item.baseline = top + static_cast<int>(std::lround(fm.ascent()));
+    return item;
+}
+
+Item lineItem(int x1, int y1, int x2, int y2)
+{
+    Item item;
+    item.kind = Item::Line;
+    item.rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
+    return item;
+}
+
+Item boxItem(const QRect &rect, std::int64_t fill)
+{
+    Item item;
+    item.kind = Item::Box;
+    item.rect = rect;
+    item.fill = fill;
+    return item;
+}
+
+void translate(Item &item, int dy)
+{
+    item.rect.translate(0, dy);
+    item.baseline += dy;
+}
+
+// One strip per wrapped line of text.
+void addLines(std::vector<Strip> &strips, const QString &text, const FontSpec &font, int x, int width)
+{
+    const int lh = lineHeight(font);
+    for (const QString &line : wrapText(text, font, width)) {
+        Strip s;
+        s.height = lh;
+        if (!line.isEmpty())
+            s.items.push_back(textItem(line, font, x, 0));
+        strips.push_back(std::move(s));
+    }
+}
+
+QString printed(const QString &value, Format format, const LayoutOptions &options)
+{
+    switch (format) {
+    case Format::Currency:
+        return options.currency && !value.isEmpty() ? options.currency(value) : value;
+    case Format::Whole: {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        return ok && std::isfinite(v) && std::abs(v) < 1e15 ? QString::number(static_cast<long long>(std::llround(v)))
+                                                           : value;
+    }
+    case Format::Plain: break;
+    }
+    return value;
+}
+
+// "label : value", the value wrapped in its column.
+Block labelled(const QString &label, const QString &value, int indent)
+{
+    Block b;
+    b.spaceBefore = kElementGap;
+    const int labelX = kLeft + indent;
+    const int labelW = kLabelWidth - indent;
+    const int valueX = kLeft + kLabelWidth + kColonWidth;
+    const int valueW = kLeft + kWidth - valueX;
+    const QStringList labelLines = wrapText(label, kBody, labelW);
+    const QStringList valueLines = wrapText(value, kBody, valueW);
+    const int n = static_cast<int>(std::max(labelLines.size(), valueLines.size()));
+    const int lh = lineHeight(kBody);
+    for (int i = 0; i < n; ++i) {
+        Strip s;
+        s.height = lh;
+        if (i < labelLines.size() && !labelLines[i].isEmpty())
+            s.items.push_back(textItem(labelLines[i], kBody, labelX, 0));
+        if (i == 0 && !label.isEmpty())
+            s.items.push_back(textItem(QStringLiteral(":"), kBody, kLeft + kLabelWidth, 0));
+        if (i < valueLines.size() && !valueLines[i].isEmpty())
+            s.items.push_back(textItem(valueLines[i], kBody, valueX, 0));
+        b.strips.push_back(std::move(s));
+    }
+    return b;
+}
+
+std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::vector<QString> &cells,
+                            const FontSpec &font, std::int64_t shade)
+{
+    const int lh = lineHeight(font);
+    std::vector<QStringList> lines;
+    int n = 1;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        lines.push_back(wrapText(cells[c], font, std::max(1, columns[c].width - 2 * kCellPad)));
+        n = std::max(n, static_cast<int>(lines.back().size()));
+    }
+    int right = kLeft;
+    for (const auto &col : columns)
+        right += col.width;
+    std::vector<Strip> strips(n);
+    for (int i = 0; i < n; ++i) {
+        Strip &s = strips[i];
+        const int padTop = i == 0 ? kCellPad : 0;
+        const int padBottom = i == n - 1 ? kCellPad : 0;
+        s.height = padTop + lh + padBottom;
+        if (shade >= 0) {
+            s.items.push_back(boxItem(QRect(kLeft, 0, right - kLeft, s.height), shade));
+            s.items.back().frame = false;
+        }
+        int x = kLeft;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (i < lines[c].size() && !lines[c][i].isEmpty()) {
+                const QString &t = lines[c][i];
+                const int tx = columns[c].alignRight ? x + columns[c].width - kCellPad - textWidth(t, font) : x + kCellPad;
+                s.items.push_back(textItem(t, font, tx, padTop));
+            }
+            s.items.push_back(lineItem(x, 0, x, s.height));
+            x += columns[c].width;
+        }
+        s.items.push_back(lineItem(right, 0, right, s.height));
+        if (i == 0)
+            s.items.push_back(lineItem(kLeft, 0, right, 0));
+        if (i == n - 1)
+            s.items.push_back(lineItem(kLeft, s.height, right, s.height));
+    }
+    strips[0].groupStart = true;
+    for (const Strip &s : strips)
+        strips[0].groupHeight += s.height;
+    return strips;
+}
+
+Block tableBlock(const Element &e, const Report *sub, const LayoutOptions &options)
+{
+    Block b;
+    b.spaceBefore = kElementGap;
+    b.ruleLeft = kLeft;
+    b.ruleRight = kLeft;
+    for (const auto &col : e.columns)
+        b.ruleRight += col.width;
+    std::vector<QString> headers;
+    for (const auto &col : e.columns)
+        headers.push_back(col.header);
+    b.header = tableRow(e.columns, headers, kTableHeader, kHeaderShade);
+    for (Strip &s : b.header)
+        s.groupStart = false;
+    const int rows = sub ? sub->rowCount() : 0;
+    for (int r = 0; r < rows; ++r) {
+        std::vector<QString> cells;
+        for (const auto &col : e.columns)
+            cells.push_back(printed(sub->value(r, col.field), col.format, options));
+        for (Strip &s : tableRow(e.columns, cells, kTableFont, -1))
+            b.strips.push_back(std::move(s));
+    }
+    if (rows == 0)
+        for (Strip &s : tableRow({TableColumn{QString(), -1, b.ruleRight - kLeft, Format::Plain, false}}, {e.emptyText},
+                                 kTableFont, -1))
+            b.strips.push_back(std::move(s));
+    return b;
+}
+
+Block elementBlock(const Element &e, Report &report, int row, const LayoutOptions &options)
+{
+    Block b;
+    switch (e.kind) {
+    case Element::Title:
+        b.spaceBefore = kElementGap;
+        for (const QString &line : wrapText(e.label, kTitleFont, kWidth)) {
+            Strip s;
+            s.height = lineHeight(kTitleFont);
+            s.items.push_back(textItem(line, kTitleFont, kLeft + (kWidth - textWidth(line, kTitleFont)) / 2, 0));
+            b.strips.push_back(std::move(s));
+        }
+        break;
+    case Element::Heading: {
+        b.spaceBefore = kHeadingGap;
+        b.keepWithNext = true;
+        const int numberW = e.number.isEmpty() ? 0 : 500;
+        addLines(b.strips, e.label, kHeadingFont, kLeft + e.indent + numberW, kWidth - e.indent - numberW);
+        if (!e.number.isEmpty())
+            b.strips.front().items.push_back(textItem(e.number, kHeadingFont, kLeft + e.indent, 0));
+        break;
+    }
+    case Element::Caption:
+        b.spaceBefore = kElementGap;
+        addLines(b.strips, e.label, kBody, kLeft + e.indent, kWidth - e.indent);
+        break;
+    case Element::Field:
+        b = labelled(e.label, printed(report.value(row, e.field), e.format, options), e.indent);
+        break;
+    case Element::Memo: {
+        b.spaceBefore = kElementGap;
+        if (!e.label.isEmpty())
+            addLines(b.strips, e.label, kBold, kLeft + e.indent, kWidth - e.indent);
+        const std::size_t labelLines = b.strips.size();
+        addLines(b.strips, report.value(row, e.field), kBody, kLeft + e.indent, kWidth - e.indent);
+        if (labelLines > 0) {
+            // The label stays with the text's first line.
+            b.strips[0].groupStart = true;
+            for (std::size_t i = 0; i <= labelLines && i < b.strips.size(); ++i)
+                b.strips[0].groupHeight += b.strips[i].height;
+        }
+        break;
+    }
+    case Element::Text: {
+        const TextObject *t = report.text(e.object);
+        const QString text = t ? t->text : QString();
+        if (e.label.isEmpty()) {
+            b.spaceBefore = kElementGap;
+            addLines(b.strips, text, kBody, kLeft + e.indent, kWidth - e.indent);
+        } else {
+            b = labelled(e.label, text, e.indent);
+        }
+        break;
+    }
+    case Element::Table:
+        b = tableBlock(e, report.subreport(e.object), options);
+        break;
+    case Element::Tick: {
+        b.spaceBefore = kElementGap;
+        const BoxObject *box = report.box(e.object);
+        const int x = kLeft + e.indent;
+        const int textX = x + kTickSize + 160;
+        addLines(b.strips, e.label, kBody, textX, kLeft + kWidth - textX);
+        const int lh = lineHeight(kBody);
+        b.strips.front().items.push_back(
+            boxItem(QRect(x, (lh - kTickSize) / 2, kTickSize, kTickSize), box ? box->fillColour : 0xFFFFFF));
+        break;
+    }
+    case Element::Signature: {
+        b.spaceBefore = 600;
+        b.keepTogether = true;
+        const int x = kLeft + kWidth / 2;
+        const int w = kWidth / 2;
+        for (int i = 0; i < e.objects.size(); ++i) {
+            const TextObject *t = report.text(e.objects[i]);
+            const FontSpec &font = i == e.objects.size() - 1 ? kBold : kBody;
+            if (i == e.objects.size() - 1 && i > 0) {
+                Strip gap; // room for the signature
+                gap.height = 1100;
+                b.strips.push_back(std::move(gap));
+            }
+            addLines(b.strips, t ? t->text : QString(), font, x, w);
+        }
+        break;
+    }
+    }
+    return b;
+}
+
+class Paginator {
+public:
+    explicit Paginator(Document &doc) : doc_(doc) { newPage(); }
+
+    void place(const std::vector<Block> &blocks)
+    {
+        for (std::size_t bi = 0; bi < blocks.size(); ++bi) {
+            const Block &b = blocks[bi];
+            const int headerH = height(b.header);
+            if (!atTop())
+                y_ += b.spaceBefore;
+            const int total = headerH + height(b.strips);
+            if (b.keepTogether && y_ + total > kBottom && !atTop() && total <= kBodyHeight)
+                newPage();
+            if (b.keepWithNext && bi + 1 < blocks.size()) {
+                const int need = total + blocks[bi + 1].spaceBefore + lead(blocks[bi + 1]);
+                if (y_ + need > kBottom && !atTop())
+                    newPage();
+            }
+            if (!b.header.empty()) {
+                const int first = b.strips.empty() ? 0 : groupHeight(b.strips.front());
+                if (y_ + headerH + first > kBottom && !atTop())
+                    newPage();
+                const bool fresh = atTop();
+                put(b.header);
+                if (fresh)
+                    contentTop_ = y_;
+            }
+            for (const Strip &s : b.strips) {
+                const bool groupFits = s.groupStart && s.groupHeight <= kBodyHeight - headerH;
+                const bool overflow = y_ + s.height > kBottom || (groupFits && y_ + s.groupHeight > kBottom);
+                if (overflow && y_ > contentTop_) {
+                    if (!b.header.empty())
+                        page().items.push_back(lineItem(b.ruleLeft, y_, b.ruleRight, y_));
+                    newPage();
+                    put(b.header);
+                    contentTop_ = y_;
+                }
+                put(s);
+            }
+        }
+    }
+
+private:
+    static int height(const std::vector<Strip> &strips)
+    {
+        int h = 0;
+        for (const Strip &s : strips)
+            h += s.height;
+        return h;
+    }
+    static int groupHeight(const Strip &s) { return s.groupStart ? s.groupHeight : s.height; }
+    // What must come on the same page as a heading above the block.
+    static int lead(const Block &b)
+    {
+        if (b.keepTogether)
+            return std::min(height(b.header) + height(b.strips), kBodyHeight / 2);
+        return height(b.header) + (b.strips.empty() ? 0 : groupHeight(b.strips.front()));
+    }
+
+    Page &page() { return doc_.pages.back(); }
+    bool atTop() const { return y_ == kTop; }
+    void newPage()
+    {
+        doc_.pages.emplace_back();
+        y_ = kTop;
+        contentTop_ = kTop;
+    }
+    void put(const std::vector<Strip> &strips)
+    {
+        for (const Strip &s : strips)
+            put(s);
+    }
+    void put(const Strip &s)
+    {
+        for (Item item : s.items) {
+            translate(item, y_);
+            page().items.push_back(std::move(item));
+        }
+        y_ += s.height;
+    }
+
+    Document &doc_;
+    int y_ = kTop;
+    int contentTop_ = kTop; // below the repeated header on a page a table continues on
+};
+
+} // namespace
+
+QFont reportFont(const FontSpec &spec)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 20)));
+    font.setBold(spec.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+int textWidth(const QString &text, const FontSpec &font)
+{
+    return static_cast<int>(std::ceil(metrics(font).horizontalAdvance(text)));
+}
+
+int lineHeight(const FontSpec &font)
+{
+    return static_cast<int>(std::ceil(metrics(font).lineSpacing()));
+}
+
+QStringList wrapText(const QString &text, const FontSpec &font, int width)
+{
+    const QFontMetricsF &fm = metrics(font);
+    QStringList out;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QString line;
+        bool first = true;
+        for (QString word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = first ? word : line + QLatin1Char(' ') + word;
+            if (fm.horizontalAdvance(candidate) <= width) {
+                line = candidate;
+                first = false;
+                continue;
+            }
+            if (!first)
+                out << line;
+            // A word wider than the column breaks inside, as many characters
+            // to a line as fit (at least one).
+            while (word.size() > 1 && fm.horizontalAdvance(word) > width) {
+                int n = 1;
+                while (n < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= width)
+                    ++n;
+                out << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+            first = false;
+        }
+        out << line;
+    }
+    return out;
+}
+
+Document layout(Report &report, const LayoutOptions &options)
+{
+    std::vector<Block> blocks;
+    for (const Section &section : report.sections()) {
+        const int rows = section.detail ? report.rowCount() : 1;
+        for (int row = 0; row < rows; ++row) {
+            report.format(section.name, row);
+            std::vector<Block> own;
+            for (const Element &e : section.elements)
+                own.push_back(elementBlock(e, report, section.detail ? row : 0, options));
+            if (section.keepTogether && !own.empty()) {
+                Block merged = std::move(own.front());
+                merged.keepTogether = true;
+                for (std::size_t i = 1; i < own.size(); ++i) {
+                    if (own[i].spaceBefore) {
+                        Strip gap;
+                        gap.height = own[i].spaceBefore;
+                        merged.strips.push_back(std::move(gap));
+                    }
+                    for (Strip &s : own[i].strips)
+                        merged.strips.push_back(std::move(s));
+                }
+                blocks.push_back(std::move(merged));
+            } else {
+                for (Block &b : own)
+                    blocks.push_back(std::move(b));
+            }
+        }
+    }
+    Document doc;
+    Paginator(doc).place(blocks);
+    const int m = doc.pageCount();
+    for (int n = 0; n < m; ++n) {
+        const QString footer = options.pageNumber ? options.pageNumber(n + 1, m) : QString();
+        if (footer.isEmpty())
+            continue;
+        doc.pages[n].items.push_back(textItem(footer, kBody, kLeft + kWidth - textWidth(footer, kBody),
+                                              kPageHeight - kMargin - lineHeight(kBody)));
+    }
+    return doc;
+}
+
+} // namespace ravo::report
