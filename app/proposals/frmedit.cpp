@@ -140,8 +140,10 @@ frmEdit::frmEdit(QWidget *parent)
         b->setTabChangesFocus(true);
         txt_[static_cast<std::size_t>(i)] = b;
         const int k = i <= 17 ? i - 14 : i - 17;
-        detail_[static_cast<std::size_t>(k)] =
-            detailButton(this, p, k, kBoxLeft + kLongWidth - 735, top + kLongHeight + 30);
+        QWidget *button = detailButton(this, p, k, kBoxLeft, top + kLongHeight + 30);
+        // Below the box's right end.
+        button->move(ui::twipsRect(kBoxLeft + kLongWidth, 0, 0, 0).x() - button->width(), button->y());
+        detail_[static_cast<std::size_t>(k)] = button;
     };
     auto number = [&](int i, int top, int width, int limit) {
         TextBox *b = box(i, kBoxLeft, top, width);

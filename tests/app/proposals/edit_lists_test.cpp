@@ -253,6 +253,10 @@ TEST_F(EditListsTest, TheDotsButtonsOpenTheEditorOnTheirText)
             editor->close();
         });
         ASSERT_NE(w->cmdDetail(k), nullptr) << k;
+        // Just below the right end of its box.
+        EXPECT_EQ(w->cmdDetail(k)->geometry().right(), w->txt(box)->geometry().right()) << k;
+        EXPECT_GT(w->cmdDetail(k)->y(), w->txt(box)->geometry().bottom()) << k;
+        EXPECT_LT(w->cmdDetail(k)->y(), w->txt(box)->geometry().bottom() + 10) << k;
         click(w->cmdDetail(k));
         EXPECT_EQ(w->text(box), QStringLiteral("Baru %1").arg(k));
     }
