@@ -2,8 +2,11 @@
 
 #include "platform/nls/pictures.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,6 +69,13 @@ namespace {
 // exact digits of the double.
 std::string wholeDigits(double whole)
 {
+    // Below 2^53 every whole number is exact: plain integer digits, as
+    // "%.0f" writes them, but without the formatting machinery.
+    if (whole < 9007199254740992.0) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(whole)).ptr;
+        return std::string(digits, end);
+    }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", whole);
     return buf;
@@ -132,9 +142,11 @@ std::string layoutNumber(double value, const NumberLayout &layout, bool useGroup
             digits = 0;
             whole += 1;
         }
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%0*.0f", d, digits);
-        fraction = buf;
+        // A whole number below 10^15, padded with zeros to d digits.
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(digits)).ptr;
+        fraction.assign(static_cast<std::size_t>(d) - std::min(static_cast<std::size_t>(d), static_cast<std::size_t>(end - buf)), '0');
+        fraction.append(buf, end);
     } else {
         // Past a double's precision the fraction is written out exactly.
         char buf[400];

@@ -5,6 +5,7 @@
 #include "locale/pelvaro.h"
 #include "platform/nls/nls.h"
 
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -170,6 +171,9 @@ private:
     std::string monthName(std::int16_t month, bool abbreviate) const;
     std::string usedMonthName(std::int16_t month, bool abbreviate) const;
     NumberLayout numberLayout(int digits) const;
+    // The currency layout with its symbol, read once: a locale's information
+    // does not change, and a list formats many amounts.
+    const NumberLayout &currencyLayout() const;
     double parseDate(const std::string &text) const;
 
     com::ModuleCounter *module_;
@@ -178,6 +182,8 @@ private:
     std::int32_t lcid_ = 0;
     com::Ptr<DTFormats> dateFormats_;
     com::Ptr<DTFormats> timeFormats_;
+    mutable std::once_flag currencyOnce_;
+    mutable NumberLayout currency_;
 };
 
 class Locales final : public Collection<_Locales, _Locale> {

@@ -208,13 +208,26 @@ NumberLayout Locale::numberLayout(int digits) const
     return layout;
 }
 
+const NumberLayout &Locale::currencyLayout() const
+{
+    // A failure is not kept: the next call reads again and fails the same way.
+    std::call_once(currencyOnce_, [this] {
+        NumberLayout layout = numberLayout(toInt16(GetInfo(LOCALE_IDIGITS)));
+        layout.symbol = GetInfo(LOCALE_SCURRENCY);
+        currency_ = std::move(layout);
+    });
+    return currency_;
+}
+
 HRESULT Locale::FormatCurrency(double CurVal, bool UseGrouping, bool ShowCSymbol, std::string *result)
 {
     return textResult(result, [&] {
-        NumberLayout layout = numberLayout(toInt16(GetInfo(LOCALE_IDIGITS)));
+        const NumberLayout &layout = currencyLayout();
         if (layout.digits < 0) raise(kErrInvalidCall);
-        if (ShowCSymbol) layout.symbol = GetInfo(LOCALE_SCURRENCY);
-        return layoutNumber(CurVal, layout, UseGrouping);
+        if (ShowCSymbol) return layoutNumber(CurVal, layout, UseGrouping);
+        NumberLayout plain = layout;
+        plain.symbol.clear();
+        return layoutNumber(CurVal, plain, UseGrouping);
     });
 }
 

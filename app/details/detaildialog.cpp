@@ -127,6 +127,8 @@ void DetailDialog::load()
         }
         rs_->addNew();
         txt(1)->setText(QString::number(*id));
+        if (member_.afterLoad)
+            member_.afterLoad(*this);
         loaded_ = true;
         return;
     }
@@ -143,6 +145,8 @@ void DetailDialog::load()
     }
     for (int i = 0; i <= member_.lastColumn; ++i)
         setBoxText(i, QString::fromStdString(rs_->value(i)));
+    if (member_.afterLoad)
+        member_.afterLoad(*this);
     loaded_ = true;
 }
 

@@ -52,6 +52,9 @@ struct DetailMember {
     // The member's own controls, placed in the dialog's body (below the
     // header band): captions (addLabel) and the boxes it shows (box).
     std::function<void(DetailDialog &)> build;
+    // The member's own load, once the row is pending or copied into the boxes
+    // (lists filled from the database, figures read from the opener).
+    std::function<void(DetailDialog &)> afterLoad;
     // Checks after the required boxes; false stops the save (each shows its
     // own message).
     std::function<bool(DetailDialog &)> checks;

@@ -3,6 +3,7 @@
 #include "app/shell/designer.h"
 #include "app/shell/entrystate.h"
 #include "app/shell/guard.h"
+#include "app/shell/headerband.h"
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
@@ -13,16 +14,15 @@
 #include "platform/db/db.h"
 #include "platform/gdi/color.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <string>
 
 namespace ravo {
@@ -35,7 +35,7 @@ __extension__ typedef __int128 i128;
 __extension__ typedef unsigned __int128 u128;
 
 constexpr int kWidth = 11760;
-constexpr int kHeight = 8520;
+constexpr int kHeight = 8295;
 
 // The columns of the list: the hidden key, the English title, three amounts.
 constexpr int kAmountColumns[] = {2, 3, 4};
@@ -89,6 +89,20 @@ QFrame *shape(QWidget *parent, const QString &name, int left, int top, int width
     return frame;
 }
 
+// Right-aligns an amount column for every row at once: an alignment stored in
+// each of thousands of items costs more than formatting their amounts.
+class AmountColumn : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
 void fillBackground(QWidget *w, std::uint32_t bgr)
 {
     QPalette palette = w->palette();
@@ -123,7 +137,7 @@ frm_List_Usulan::frm_List_Usulan(QWidget *parent) : QDialog(parent)
         return; // the program ends here
     // The main window's 16 x 16 pictures go with the list, but its items
     // carry no picture, so nothing of them shows.
-    refresh();
+    guarded([this] { refresh(); });
 }
 
 frm_List_Usulan::~frm_List_Usulan()
@@ -133,16 +147,11 @@ frm_List_Usulan::~frm_List_Usulan()
 
 void frm_List_Usulan::build()
 {
-    auto *picture1 = place(new QWidget(this), QStringLiteral("Picture1"), 0, 0, kWidth, 840);
-    fillBackground(picture1, 0xFFFFFF);
-    auto *title = ui::label(picture1, QStringLiteral("Label1(8)"), QStringLiteral("Daftar Usulan Kegiatan"), 240, 210,
-                            7000, 420);
-    QFont heading = title->font();
-    heading.setPointSize(12);
-    heading.setBold(true);
-    title->setFont(heading);
+    ui::headerBand(this, QStringLiteral("Picture1"), QStringLiteral("Label1(8)"), QStringLiteral("Daftar Usulan Kegiatan"),
+                   kWidth, {});
 
-    auto *picture2 = place(new QWidget(this), QStringLiteral("Picture2"), 0, 840, kWidth, 600);
+    constexpr int kToolbarTop = ui::kHeaderBandTwips;
+    auto *picture2 = place(new QWidget(this), QStringLiteral("Picture2"), 0, kToolbarTop, kWidth, 600);
     tbHardware_ = place(new Toolbar(picture2), QStringLiteral("tbHardware"), 0, 0, kWidth, 600);
     tbHardware_->addButton(QStringLiteral("tbTambah"), QStringLiteral("&Tambah"), QStringLiteral("Tambah Data"));
     tbHardware_->addSeparatorButton();
@@ -157,8 +166,8 @@ void frm_List_Usulan::build()
     connect(tbHardware_, &Toolbar::ButtonClick, this,
             [this](const QString &key, int) { guarded([&] { tbHardware_ButtonClick(key); }); });
 
-    shape(this, QStringLiteral("Shape1(0)"), 120, 1560, 11520, 4080);
-    lst_ = place(new QTreeWidget(this), QStringLiteral("lst_Usulan"), 135, 1575, 11490, 4050);
+    shape(this, QStringLiteral("Shape1(0)"), 120, kToolbarTop + 720, 11520, 4080);
+    lst_ = place(new QTreeWidget(this), QStringLiteral("lst_Usulan"), 135, kToolbarTop + 735, 11490, 4050);
     lst_->setFrameShape(QFrame::NoFrame);
     lst_->setColumnCount(5);
     lst_->setHeaderLabels({QStringLiteral("ID_Daftar_Usulan"), QStringLiteral("Judul (Dalam Bahasa Inggris)"),
@@ -176,13 +185,15 @@ void frm_List_Usulan::build()
     header->setStretchLastSection(false);
     header->resizeSection(0, 0);
     header->resizeSection(1, twipsToPixels(5000));
+    auto *amountColumn = new AmountColumn(lst_);
     for (int column : kAmountColumns) {
         header->resizeSection(column, twipsToPixels(2000));
         lst_->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        lst_->setItemDelegateForColumn(column, amountColumn);
     }
 
-    shape(this, QStringLiteral("shpInfo"), 120, 5760, 11520, 2520);
-    auto *info = place(new QWidget(this), QStringLiteral("pctInfo"), 135, 5775, 11490, 2490);
+    shape(this, QStringLiteral("shpInfo"), 120, kToolbarTop + 4920, 11520, 2520);
+    auto *info = place(new QWidget(this), QStringLiteral("pctInfo"), 135, kToolbarTop + 4935, 11490, 2490);
     fillBackground(info, kStripe2);
     auto *image2 = place(new QLabel(info), QStringLiteral("Image2"), 120, 120, 240, 240);
     image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
@@ -291,13 +302,18 @@ void frm_List_Usulan::totals()
 {
     const int count = lst_->topLevelItemCount();
     lbl_[1]->setText(QString::number(count));
+    // Read once for the totals and the cells.
+    amounts_.assign(static_cast<std::size_t>(count), {});
     // Exact sums, wide enough that no number of proposals overflows them; a
     // missing amount counts as none.
     i128 sums[3] = {0, 0, 0};
     for (int row = 0; row < count; ++row) {
         const QTreeWidgetItem *item = lst_->topLevelItem(row);
-        for (int i = 0; i < 3; ++i)
-            sums[i] += storedAmount(item->text(kAmountColumns[i])).value_or(0);
+        auto &amounts = amounts_[static_cast<std::size_t>(row)];
+        for (int i = 0; i < 3; ++i) {
+            amounts[static_cast<std::size_t>(i)] = storedAmount(item->text(kAmountColumns[i]));
+            sums[i] += amounts[static_cast<std::size_t>(i)].value_or(0);
+        }
     }
     const QString decimal = decimalSeparator();
     for (int i = 0; i < 3; ++i) {
@@ -314,18 +330,23 @@ void frm_List_Usulan::formatAmounts()
     QTreeWidgetItem *current = lst_->currentItem();
     QList<QTreeWidgetItem *> items = lst_->invisibleRootItem()->takeChildren();
     const QString decimal = decimalSeparator();
-    for (QTreeWidgetItem *item : items) {
-        for (int column : kAmountColumns) {
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-            const std::optional<std::int64_t> amount = storedAmount(item->text(column));
+    const QString none = QStringLiteral("-");
+    for (qsizetype row = 0; row < items.size() && row < static_cast<qsizetype>(amounts_.size()); ++row) {
+        QTreeWidgetItem *item = items[row];
+        for (int i = 0; i < 3; ++i) {
+            const int column = kAmountColumns[i];
+            const std::optional<std::int64_t> amount = amounts_[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)];
             // A proposal whose amounts were never saved shows them as none.
             if (!amount || *amount == 0) {
-                item->setText(column, QStringLiteral("-"));
+                item->setText(column, none);
                 continue;
             }
-            txtFormatCurr_->setText(regionalAmountText(*amount, decimal));
-            FormatUSD(txtFormatCurr_);
-            item->setText(column, txtFormatCurr_->text());
+            // Formatted as FormatUSD formats txtFormatCurr, without passing
+            // through the box: each change of a box's text costs more than
+            // the formatting itself. Where FormatUSD would fail the amount
+            // stays as the box would have held it.
+            const std::optional<QString> usd = usdText(*amount);
+            item->setText(column, usd ? *usd : regionalAmountText(*amount, decimal));
         }
     }
     lst_->addTopLevelItems(items);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,8 @@ private:
     std::array<QLabel *, 5> lbl_{};
     QLineEdit *txtFormatCurr_ = nullptr;
     QLineEdit *txtKU_ = nullptr;
+    // The amounts of each row as stored (loan, grant, counterpart funds).
+    std::vector<std::array<std::optional<std::int64_t>, 3>> amounts_;
 };
 
 } // namespace ravo

@@ -95,14 +95,30 @@ QString formatWholeAmount(std::int64_t scaled)
 
 QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings)
 {
+    return formatWideAmount(scaled, settings);
+}
+
+QString formatWideAmount(WideAmount scaled)
+{
+    return formatWideAmount(scaled, nls::userNumberSettings());
+}
+
+QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings)
+{
+    __extension__ typedef unsigned __int128 Magnitude;
     const bool negative = scaled < 0;
     // Magnitude without overflow for the most negative value.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-    std::uint64_t whole = magnitude / kScale;
+    const Magnitude magnitude = negative ? 0 - static_cast<Magnitude>(scaled) : static_cast<Magnitude>(scaled);
+    Magnitude whole = magnitude / kScale;
     if (magnitude % kScale >= kScale / 2)
         ++whole;
-    const QString number = grouped(QString::number(whole), settings);
-    return negative && whole != 0 ? negativeForm(number, settings) : number;
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + static_cast<int>(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+    const QString number = grouped(digits, settings);
+    return negative && digits != QLatin1String("0") ? negativeForm(number, settings) : number;
 }
 
 std::optional<QString> wholeAmountText(const QString &text)
@@ -123,6 +139,15 @@ std::optional<std::int64_t> amountSum(const QStringList &texts)
         if (__builtin_add_overflow(sum, v, &sum))
             return std::nullopt;
     }
+    return sum;
+}
+
+WideAmount wideAmountSum(const QStringList &texts)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    WideAmount sum = 0;
+    for (const QString &t : texts)
+        sum += readAmount(t, settings).value_or(0);
     return sum;
 }
 

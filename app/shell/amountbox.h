@@ -32,6 +32,18 @@ std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSet
 QString formatWholeAmount(std::int64_t scaled);
 QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings);
 
+// Sums of many amounts (ten-thousandths) that may leave the currency range:
+// a child list may hold any number of rows of the largest amount.
+__extension__ typedef __int128 WideAmount;
+
+// As formatWholeAmount, for a wide amount.
+QString formatWideAmount(WideAmount scaled);
+QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings);
+
+// The sum of amounts (ten-thousandths) without overflow; a text without an
+// amount counts zero.
+WideAmount wideAmountSum(const QStringList &texts);
+
 // The text the rule writes back for a box's text: the amount as a whole
 // number; nothing when the text holds no amount (the box keeps it).
 std::optional<QString> wholeAmountText(const QString &text);

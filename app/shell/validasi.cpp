@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <clocale>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -158,6 +159,27 @@ com::Ptr<pelvaro::_Locale> keptEnglishUnitedStates()
     return kept->locale;
 }
 
+// The user's separators, read again only when the process locale changes:
+// reading them costs more than parsing an amount.
+db::NumberSeparators userSeparators()
+{
+    struct Kept {
+        std::mutex mutex;
+        std::string locale;
+        db::NumberSeparators separators;
+        bool read = false;
+    };
+    static Kept *const kept = new Kept;
+    const char *name = std::setlocale(LC_NUMERIC, nullptr);
+    std::lock_guard lock(kept->mutex);
+    if (!kept->read || kept->locale != (name ? name : "")) {
+        kept->separators = db::numberSeparators();
+        kept->locale = name ? name : "";
+        kept->read = true;
+    }
+    return kept->separators;
+}
+
 } // namespace
 
 int twipsToPixels(int twips)
@@ -212,14 +234,19 @@ std::uint32_t backColour(const QWidget *box)
 std::optional<QString> usdText(const QString &amount)
 {
     // An empty box or one without a number needs no locale at all.
-    const auto scaled = db::parseCurrency(amount.toStdString(), db::numberSeparators());
+    const auto scaled = db::parseCurrency(amount.toStdString(), userSeparators());
     if (!scaled)
         return std::nullopt;
+    return usdText(*scaled);
+}
+
+std::optional<QString> usdText(std::int64_t tenThousandths)
+{
     const com::Ptr<pelvaro::_Locale> locale = keptEnglishUnitedStates();
     if (!locale)
         return std::nullopt;
     std::string text;
-    if (com::failed(locale->FormatCurrency(static_cast<double>(*scaled) / 10000.0, true, true, &text)))
+    if (com::failed(locale->FormatCurrency(static_cast<double>(tenThousandths) / 10000.0, true, true, &text)))
         return std::nullopt;
     return QString::fromStdString(text);
 }

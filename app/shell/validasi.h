@@ -47,6 +47,8 @@ inline constexpr std::uint32_t kNormalColour = 0xFFFFFF;
 // found once and kept for the run; nothing when the library cannot be created, has no "English (United States)" locale, or
 // the text is empty or no number under the user's regional settings.
 std::optional<QString> usdText(const QString &amount);
+// The same for an amount in ten-thousandths, as the access layer reads it.
+std::optional<QString> usdText(std::int64_t tenThousandths);
 
 // Rewrites the box's amount as en-US currency; in each failure case above the
 // box keeps its text and false is returned (the failure is logged, never

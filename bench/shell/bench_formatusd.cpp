@@ -14,6 +14,7 @@
 
 #include <clocale>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,6 +43,32 @@ void BM_FormatUSD(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FormatUSD)->Unit(benchmark::kMicrosecond);
+
+// What FormatUSD does apart from reading and writing the box: most of the
+// time above is the box laying out its new text.
+void BM_usdText(benchmark::State &state)
+{
+    registerPelvaro();
+    const QString amount = QStringLiteral("1234567");
+    for (auto _ : state) {
+        std::optional<QString> text = ravo::usdText(amount);
+        if (!text)
+            state.SkipWithError("usdText failed");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_usdText)->Unit(benchmark::kMicrosecond);
+
+void BM_QLineEditSetText(benchmark::State &state)
+{
+    QLineEdit box;
+    bool odd = false;
+    for (auto _ : state) {
+        box.setText(odd ? QStringLiteral("1234567") : QStringLiteral("$1,234,567.00"));
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_QLineEditSetText)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatCurrency_KeptLocale(benchmark::State &state)
 {

@@ -129,6 +129,21 @@ TEST(LayoutNumber, GroupingAndLeadingZero)
     EXPECT_EQ(layoutNumber(1234, layout, true), "1’234.00");
 }
 
+TEST(LayoutNumber, DigitsAroundTheExactRange)
+{
+    NumberLayout layout;
+    layout.groupSize = 0;
+    EXPECT_EQ(layoutNumber(0.05, layout, true), "0.05");
+    EXPECT_EQ(layoutNumber(9007199254740991.0, layout, true), "9007199254740991.00");
+    EXPECT_EQ(layoutNumber(9007199254740992.0, layout, true), "9007199254740992.00");
+    EXPECT_EQ(layoutNumber(9007199254740994.0, layout, true), "9007199254740994.00");
+    layout.digits = 5;
+    EXPECT_EQ(layoutNumber(1.00012, layout, true), "1.00012");
+    EXPECT_EQ(layoutNumber(7, layout, true), "7.00000");
+    layout.digits = 0;
+    EXPECT_EQ(layoutNumber(2.5, layout, true), "3");
+}
+
 // -------------------------------------------------------------- information
 
 TEST(Information, PropertiesOfEnglishUnitedStates)

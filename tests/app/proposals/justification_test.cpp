@@ -24,12 +24,6 @@
 namespace ravo::testing {
 namespace {
 
-void choose(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 void setText(QWidget *box, const QString &text)
 {
     box->setProperty("text", text);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -226,11 +227,45 @@ TEST_F(ListTest, AmountsCountAndTotals)
     EXPECT_EQ(w->lbl(2)->text(), "$1,500,000.00");
     EXPECT_EQ(w->lbl(3)->text(), "$1,234.56");
     EXPECT_EQ(w->lbl(4)->text(), "$250,000.51");
-    for (int row = 0; row < 4; ++row)
-        for (int c : {2, 3, 4})
-            EXPECT_TRUE(w->lst_Usulan()->topLevelItem(row)->textAlignment(c) & Qt::AlignRight) << row << c;
     // No error of any kind for the amounts that were never saved.
     EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+// The columns of text drawn in a cell of the list, as the user sees it.
+static std::pair<int, int> inkSpan(QTreeWidget *list, QTreeWidgetItem *item, int column)
+{
+    const QRect cell = list->visualItemRect(item).intersected(
+        QRect(list->header()->sectionViewportPosition(column), 0, list->header()->sectionSize(column), 1 << 20));
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor background = image.pixelColor(cell.left() + 1, cell.top() + 1);
+    int first = -1;
+    int last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < qGray(background.rgb()) - 80) {
+                if (first < 0)
+                    first = x - cell.left();
+                last = x - cell.left();
+            }
+    return {first, cell.width() - 1 - last};
+}
+
+TEST_F(ListTest, AmountsAreRightAligned)
+{
+    proposal(1, "Jalan", "7", "8", "9");
+    auto w = open();
+    w->lst_Usulan()->clearSelection();
+    QTreeWidgetItem *item = w->lst_Usulan()->topLevelItem(0);
+    for (int c : {2, 3, 4}) {
+        const auto [left, right] = inkSpan(w->lst_Usulan(), item, c);
+        ASSERT_GE(left, 0) << c;
+        // "$7.00" and its like end near the right edge, far from the left.
+        EXPECT_LT(right, 10) << c;
+        EXPECT_GT(left, 60) << c;
+    }
+    const auto [left, right] = inkSpan(w->lst_Usulan(), item, 1);
+    EXPECT_LT(left, 10);
+    EXPECT_GT(right, 200);
 }
 
 TEST_F(ListTest, TotalsBeyondTheCurrencyRangeStayExact)
@@ -252,6 +287,45 @@ TEST_F(ListTest, NegativeAmountsInBrackets)
     auto w = open();
     EXPECT_EQ(w->lst_Usulan()->topLevelItem(1)->text(2), "($2,500.00)");
     EXPECT_EQ(w->lbl(2)->text(), "($1,500.00)");
+}
+
+TEST_F(ListTest, WithoutTheLocaleLibraryTheListStillLoads)
+{
+    proposal(1, "A", "2500", "0", "12.5");
+    ravo::testing::TempRegistrationStore empty;
+    auto w = open();
+    // The amounts as FormatUSD leaves a box it cannot format.
+    EXPECT_EQ(rowsOf(*w), QStringList({"1|A|2500|-|12.5"}));
+    EXPECT_EQ(w->lbl(2)->text(), "2500");
+    EXPECT_EQ(w->lbl(3)->text(), "0");
+    EXPECT_EQ(w->lbl(4)->text(), "12.5");
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+TEST_F(ListTest, ALoadThatFailsIsReportedAndTheWindowStays)
+{
+    // A stored query that the engine refuses when it is read.
+    sql("DROP VIEW listUsulan");
+    sql("CREATE VIEW listUsulan AS SELECT * FROM tHilang");
+    testhooks::answerMsgBoxes({vbOK});
+    auto w = open();
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
+    EXPECT_EQ(w->lst_Usulan()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(testhooks::exits().empty());
+}
+
+TEST_F(ListTest, AConnectionThatCannotOpenEndsTheProgram)
+{
+    sql("DROP VIEW listUsulan");
+    testhooks::answerMsgBoxes({vbOK});
+    auto w = open();
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Error");
+    EXPECT_EQ(testhooks::exits(), std::vector<int>({1}));
+    EXPECT_EQ(w->lst_Usulan()->topLevelItemCount(), 0);
 }
 
 TEST_F(ListTest, InstitutionText)

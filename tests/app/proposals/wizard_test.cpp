@@ -11,7 +11,7 @@
 #include "app/shell/frminfo.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/toolbar.h"
-#include "tests/app/proposals/entryfixture.h"
+#include "tests/app/proposals/wizardfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,72 +23,6 @@
 
 namespace ravo::testing {
 namespace {
-
-std::vector<std::pair<QString, bool>> modalLog()
-{
-    std::vector<std::pair<QString, bool>> out;
-    for (const auto &m : testhooks::modals())
-        out.emplace_back(m.objectName, m.driven);
-    return out;
-}
-
-struct Box {
-    QString prompt;
-    int style;
-    QString title;
-};
-
-std::vector<Box> boxes()
-{
-    std::vector<Box> out;
-    for (const auto &m : testhooks::msgBoxes())
-        out.push_back({m.prompt, m.style, m.title});
-    return out;
-}
-
-void type(QWidget *box, const QString &text)
-{
-    for (QChar c : text) {
-        const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
-
-void chooseItem(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-class WizardTest : public EntryTest {
-protected:
-    // Step I filled in completely, as the user would.
-    static void fillStepI(frmWizard2 &w)
-    {
-        w.txt(1)->setText(QStringLiteral("Pembangunan Jalan"));
-        w.txt(2)->setText(QStringLiteral("Road Building"));
-        chooseItem(w.cboBentukKegiatan(), 1); // "Bantuan Teknik", key 2
-        chooseItem(w.cboJenis(), 0);          // "Hibah"
-        w.txt(8)->setText(QStringLiteral("24"));
-        w.txt(9)->setText(QStringLiteral("2011"));
-    }
-
-    std::string proposal(const std::string &id)
-    {
-        const auto r = rows("SELECT * FROM tUsulan WHERE IDUsulan = " + id);
-        return r.empty() ? std::string() : r.front();
-    }
-
-    // A proposal row of step I's, with key 40000, open in step I.
-    void openProposal(frmWizard2 &w)
-    {
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
-        w.txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
-    }
-};
 
 TEST_F(WizardTest, TambahUsulanWalksTheChainToSelesaiAndUnwinds)
 {
@@ -168,7 +102,7 @@ TEST_F(WizardTest, StepIReportsTheMissingFieldsInOrderAndWritesNothing)
     const std::vector<std::function<void()>> fill = {
         [&] { w.txt(1)->setText(QStringLiteral("Judul")); },
         [&] { w.txt(2)->setText(QStringLiteral("Title")); },
-        [&] { chooseItem(w.cboBentukKegiatan(), 0); },
+        [&] { choose(w.cboBentukKegiatan(), 0); },
         [] {},
     };
     for (const auto &next : fill) {
@@ -211,7 +145,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     EXPECT_TRUE(testhooks::msgBoxes()[0].plain);
 
     w.txt(1)->setText(QStringLiteral("Pembangunan Jembatan"));
-    chooseItem(w.cboJenis(), 1);
+    choose(w.cboJenis(), 1);
     click(w.cmd_Man(0));
     EXPECT_EQ(rows("SELECT IDUsulan, JudulID, JenisUsulan FROM tUsulan"),
               (std::vector<std::string>{"40000|Lama|", "40001|Pembangunan Jembatan|Pinjaman"}));
@@ -294,7 +228,7 @@ TEST_F(WizardTest, FormOfActivityTakesTheItemsOwnKey)
     frmWizard2 w;
     const int last = w.cboBentukKegiatan()->count() - 1;
     EXPECT_EQ(w.cboBentukKegiatan()->itemText(last), "Kerja Sama 'Selatan'");
-    chooseItem(w.cboBentukKegiatan(), last);
+    choose(w.cboBentukKegiatan(), last);
     EXPECT_EQ(w.txt(3)->text(), "40000");
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
@@ -383,9 +317,14 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
         "30000000, 60000000)");
     sql("INSERT INTO tLokasiKegiatan VALUES (50003, 39999, 'Lain', 'Bali', 'Kota Denpasar', 10000, 10000, 10000, 30000)");
     frmWizard3 w;
-    // tbTambah: the dialog is not built yet; the list is refreshed all the same.
-    testhooks::answerMsgBoxes({vbOK});
+    // tbTambah, the dialog closed through "Tutup": the list is refreshed all the same.
+    bool flagWhileOpen = false;
+    testhooks::onModal(QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
+        flagWhileOpen = entryState().TambahLokasiKegiatan;
+        click(d->findChild<QLabel *>(QStringLiteral("lblTutup")));
+    });
     w.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    EXPECT_TRUE(flagWhileOpen);
     EXPECT_FALSE(entryState().TambahLokasiKegiatan);
     QTreeWidget *list = w.lokasiKegiatan()->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
@@ -425,10 +364,10 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     EXPECT_FALSE(list->isEnabled());
     EXPECT_FALSE(w.lokasiKegiatan()->toolbar()->buttonEnabled(kHapusButton));
     const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown[1].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
-    EXPECT_EQ(shown[1].style, 36);
-    EXPECT_EQ(shown[3].prompt, "Data telah berhasil dihapus.");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
+    EXPECT_EQ(shown[0].style, 36);
+    EXPECT_EQ(shown[2].prompt, "Data telah berhasil dihapus.");
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 

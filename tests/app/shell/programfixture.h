@@ -45,6 +45,13 @@ protected:
 
     std::string dbPath() const { return dir_.file("fix.fap"); }
 
+    // Chooses an item by its position, as a click in the list does.
+    static void choose(QComboBox *combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
     // Chooses an item by its text, as a click in the list does.
     static void choose(QComboBox *combo, const QString &text)
     {

@@ -1,0 +1,600 @@
+// The three amount dialogs of step II (financing value, location,
+// disbursement plan), opened from the step's toolbars and from a stand-in
+// edit form: what the totals still leave, the limit checks, missing fields,
+// the stored row, and the location's province and district choices.
+
+#include "app/details/availablefunds.h"
+#include "app/details/frmlokasikegiatan.h"
+#include "app/details/frmnilaipembiayaan.h"
+#include "app/details/frmrencanakeluarbiaya.h"
+#include "app/proposals/frmwizard3.h"
+#include "app/shell/childlist.h"
+#include "app/shell/toolbar.h"
+#include "app/shell/windows.h"
+#include "tests/app/proposals/wizardfixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ravo::testing {
+namespace {
+
+class AmountsTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        w2_ = std::make_unique<frmWizard2>();
+        openProposal(*w2_);
+        sql("INSERT INTO tInstansiPelaksana VALUES (50100, 40000, 'Dinas A', 'Office A')");
+        sql("INSERT INTO tInstansiPelaksana VALUES (50101, 40000, 'Dinas B', 'Office B')");
+        sql("INSERT INTO tInstansiPelaksana VALUES (50102, 39999, 'Dinas Lain', 'Other')");
+        w3_ = std::make_unique<frmWizard3>();
+        w3_->txt(10)->setText(QStringLiteral("1500000"));
+        w3_->txt(11)->setText(QStringLiteral("250000"));
+        w3_->txt(12)->setText(QStringLiteral("100000"));
+    }
+    void TearDown() override
+    {
+        w3_.reset();
+        w2_.reset();
+        EntryTest::TearDown();
+    }
+
+    // The toolbar's add button; the dialog is driven by action.
+    void add(ChildList *list, const QString &dialog, std::function<void(QWidget *)> action)
+    {
+        testhooks::onModal(dialog, std::move(action));
+        list->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    }
+
+    void noProblems()
+    {
+        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+    }
+
+    std::unique_ptr<frmWizard2> w2_;
+    std::unique_ptr<frmWizard3> w3_;
+};
+
+QString infoText(QWidget *dialog, int i)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("txtInfo(%1)").arg(i))->text();
+}
+
+QLineEdit *box(QWidget *dialog, int i)
+{
+    return static_cast<DetailDialog *>(dialog)->txt(i);
+}
+
+QString missing(const QString &caption, bool quoted)
+{
+    const QString head = QStringLiteral("Maaf, Data harus diisi dengan lengkap.\r\n\r\nField yang harus Anda isi : ");
+    return quoted ? head + QStringLiteral("'") + caption + QStringLiteral("' !") : head + caption;
+}
+
+// Every dialog's panel from the step's totals and the rows its list shows;
+// rows of other proposals do not count, amounts of the list as shown (whole).
+TEST_F(AmountsTest, AvailableAmountsAreTheTotalsLessTheListedRows)
+{
+    // Amounts are stored in ten-thousandths: 10000000000 is $1,000,000.
+    sql("INSERT INTO tNilaiPembiayaan VALUES (50001, 40000, 'Jasa Konsultan', 10000000000, 2500000000, 0, 12500000000)");
+    sql("INSERT INTO tNilaiPembiayaan VALUES (50002, 40000, 'Lain', 2000005000, 3000000000, 400000000, 5400005000)");
+    sql("INSERT INTO tNilaiPembiayaan VALUES (50003, 39999, 'Lain', 10000, 10000, 10000, 30000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50001, 40000, 'Dinas A', 'Bali', 'Kota Denpasar', 5000000000, 0, "
+        "1000000000, 6000000000)");
+    sql("INSERT INTO tLokasiKegiatan VALUES (50002, 39999, 'Lain', 'Bali', 'Kota Denpasar', 10000, 10000, 10000, 30000)");
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50001, 40000, 'Dinas A', 10000000000, 0, 0, 0, 0, 10000000000)");
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50002, 40000, 'Dinas B', 0, 9000000000, 0, 0, 0, 9000000000)");
+    for (ChildList *l : {w3_->nilaiPembiayaan(), w3_->lokasiKegiatan(), w3_->rencanaPengeluaran()})
+        l->refresh();
+
+    struct Case {
+        ChildList *list;
+        const char *dialog;
+        std::vector<const char *> shown;
+    };
+    const Case cases[] = {
+        // 1,500,000 - 1,000,000 - 200,001; 250,000 - 550,000; 100,000 - 40,000.
+        {w3_->nilaiPembiayaan(), "frmNilaiPembiayaan", {"299,999", "-300,000", "60,000"}},
+        {w3_->lokasiKegiatan(), "frmLokasiKegiatan", {"1,000,000", "250,000", "0"}},
+        // 1,850,000 - 1,900,000.
+        {w3_->rencanaPengeluaran(), "frmRencanaKeluarBiaya", {"-50,000"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<QString> seen;
+        add(c.list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            for (std::size_t i = 0; i < c.shown.size(); ++i)
+                seen.push_back(infoText(d, static_cast<int>(i)));
+            EXPECT_TRUE(d->findChild<QLineEdit *>(QStringLiteral("txtInfo(0)"))->isReadOnly());
+            click(static_cast<DetailDialog *>(d)->lblTutup());
+        });
+        ASSERT_EQ(seen.size(), c.shown.size()) << c.dialog;
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_EQ(seen[i], QString::fromUtf8(c.shown[i])) << c.dialog << " " << i;
+    }
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    noProblems();
+}
+
+// A total or list amount that holds no number counts zero; the dialogs open.
+TEST_F(AmountsTest, UnreadableTotalsAndListAmountsCountZero)
+{
+    sql("INSERT INTO tNilaiPembiayaan VALUES (50001, 40000, 'Jasa Konsultan', 10000000, 20000000, 30000000, 60000000)");
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50001, 40000, 'Dinas A', 10000000, 0, 0, 0, 0, 10000000)");
+    w3_->nilaiPembiayaan()->refresh();
+    w3_->rencanaPengeluaran()->refresh();
+    w3_->nilaiPembiayaan()->list()->topLevelItem(0)->setText(3, QStringLiteral("banyak"));
+    w3_->rencanaPengeluaran()->list()->topLevelItem(0)->setText(8, QString());
+    w3_->txt(10)->setText(QString());
+    w3_->txt(11)->setText(QStringLiteral("dua ribu"));
+    std::vector<QString> seen;
+    add(w3_->nilaiPembiayaan(), QStringLiteral("frmNilaiPembiayaan"), [&](QWidget *d) {
+        for (int i = 0; i < 3; ++i)
+            seen.push_back(infoText(d, i));
+        click(static_cast<DetailDialog *>(d)->lblTutup());
+    });
+    add(w3_->rencanaPengeluaran(), QStringLiteral("frmRencanaKeluarBiaya"), [&](QWidget *d) {
+        seen.push_back(infoText(d, 0));
+        click(static_cast<DetailDialog *>(d)->lblTutup());
+    });
+    EXPECT_EQ(seen, (std::vector<QString>{"0", "-2,000", "97,000", "100,000"}));
+    noProblems();
+}
+
+// The largest amounts the columns hold, many times over: no overflow, the
+// figure in full.
+TEST_F(AmountsTest, SumsBeyondTheCurrencyRangeDoNotOverflow)
+{
+    for (int i = 0; i < 3; ++i)
+        sql("INSERT INTO tLokasiKegiatan VALUES (" + std::to_string(50001 + i) +
+            ", 40000, 'Dinas A', 'Bali', '-', 9223372036854770000, 0, 0, 9223372036854770000)");
+    w3_->lokasiKegiatan()->refresh();
+    QString shown;
+    add(w3_->lokasiKegiatan(), QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
+        shown = infoText(d, 0);
+        click(static_cast<DetailDialog *>(d)->lblTutup());
+    });
+    // 1,500,000 - 3 x 922,337,203,685,477
+    EXPECT_EQ(shown, "-2,767,011,609,556,431");
+    nls::NumberSettings s = nls::numberSettings(0x0409);
+    s.negativeNumber = 0;
+    EXPECT_EQ(formatWideAmount(-WideAmount(27670116115564310) * 10000, s), "(27,670,116,115,564,310)");
+    noProblems();
+}
+
+struct LimitCase {
+    const char *dialog;
+    int firstAmount; // the loan box; grant and counterpart follow
+    const char *successTitle;
+    const char *table;
+};
+
+const LimitCase kLimitCases[] = {
+    {"frmNilaiPembiayaan", 3, "Perhatian", "tNilaiPembiayaan"},
+    {"frmLokasiKegiatan", 5, "RAVO", "tLokasiKegiatan"},
+};
+
+// Loan, grant and counterpart in order, only the first failing shown; an
+// amount equal to what is left passes.
+TEST_F(AmountsTest, LimitsAreCheckedInOrderAndAnEqualAmountPasses)
+{
+    for (const LimitCase &c : kLimitCases) {
+        SCOPED_TRACE(c.dialog);
+        testhooks::begin();
+        const bool location = c.firstAmount == 5;
+        ChildList *list = location ? w3_->lokasiKegiatan() : w3_->nilaiPembiayaan();
+        testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK});
+        add(list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            if (location) {
+                auto *l = static_cast<frmLokasiKegiatan *>(d);
+                choose(l->cboInstansiPelaksana(), 0);
+                l->optLokasi(0)->click();
+                choose(l->cboPropinsi(), l->cboPropinsi()->findText(QStringLiteral("Bali")));
+            } else {
+                choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0);
+            }
+            const int a = c.firstAmount;
+            box(d, a)->setText(QStringLiteral("1500001"));
+            box(d, a + 1)->setText(QStringLiteral("250001"));
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+            box(d, a)->setText(QStringLiteral("1500000"));
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+            box(d, a + 1)->setText(QStringLiteral("250000"));
+            box(d, a + 2)->setText(QStringLiteral("100001"));
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+            EXPECT_TRUE(d->isVisible());
+            box(d, a + 2)->setText(QStringLiteral("100000"));
+            EXPECT_EQ(box(d, a + 3)->text(), "1,850,000");
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+        });
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 4u);
+        const QString head = QStringLiteral("Nilai %1 harus lebih kecil atau sama dengan USD %2");
+        EXPECT_EQ(shown[0].prompt, head.arg("Pinjaman", "1,500,000"));
+        EXPECT_EQ(shown[1].prompt, head.arg("Hibah", "250,000"));
+        EXPECT_EQ(shown[2].prompt, head.arg("Dana Pendamping", "100,000"));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(shown[static_cast<std::size_t>(i)].style, 16);
+            EXPECT_EQ(shown[static_cast<std::size_t>(i)].title, "Kesalahan");
+        }
+        EXPECT_EQ(shown[3].prompt, "Data telah berhasil disimpan.");
+        EXPECT_EQ(shown[3].style, 64);
+        EXPECT_EQ(shown[3].title, QString::fromUtf8(c.successTitle));
+        const auto stored = rows(std::string("SELECT * FROM ") + c.table);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].substr(stored[0].find('|')),
+                  location ? "|40000|Dinas A|Bali|-|1500000|250000|100000|1850000"
+                           : "|40000|Jasa Konsultan|1500000|250000|100000|1850000");
+        EXPECT_EQ(list->list()->topLevelItemCount(), 1);
+        noProblems();
+    }
+}
+
+// A negative figure refuses even "0", quoting the figure in the negative form.
+TEST_F(AmountsTest, ANegativeFigureRefusesEvenZero)
+{
+    sql("INSERT INTO tNilaiPembiayaan VALUES (50001, 40000, 'Jasa Konsultan', 0, 3000000000, 0, 3000000000)");
+    w3_->nilaiPembiayaan()->refresh();
+    testhooks::answerMsgBoxes({vbOK});
+    add(w3_->nilaiPembiayaan(), QStringLiteral("frmNilaiPembiayaan"), [](QWidget *d) {
+        choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 1);
+        click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+        click(static_cast<DetailDialog *>(d)->lblTutup());
+    });
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].prompt, "Nilai Hibah harus lebih kecil atau sama dengan USD -50,000");
+    EXPECT_EQ(rows("SELECT * FROM tNilaiPembiayaan").size(), 1u);
+    noProblems();
+}
+
+// The plan's total against the overall financing: equal passes, one more is
+// refused through the plain box with both figures as their boxes show them.
+TEST_F(AmountsTest, PlanTotalWithinTheOverallFinancing)
+{
+    sql("INSERT INTO tRencanaKeluarBiaya VALUES (50001, 40000, 'Dinas A', 10000000000, 0, 0, 0, 0, 10000000000)");
+    w3_->rencanaPengeluaran()->refresh();
+    QStringList agencies;
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    add(w3_->rencanaPengeluaran(), QStringLiteral("frmRencanaKeluarBiaya"), [&](QWidget *d) {
+        auto *r = static_cast<frmRencanaKeluarBiaya *>(d);
+        EXPECT_EQ(r->txtInfo(0)->text(), "850,000");
+        for (int i = 0; i < r->cboInstansiPelaksana()->count(); ++i)
+            agencies << r->cboInstansiPelaksana()->itemText(i);
+        EXPECT_EQ(r->cboInstansiPelaksana()->currentIndex(), -1);
+        choose(r->cboInstansiPelaksana(), 1);
+        EXPECT_EQ(r->txt(2)->text(), "Dinas B");
+        r->txt(3)->setText(QStringLiteral("500000"));
+        r->txt(5)->setText(QStringLiteral("350001"));
+        EXPECT_EQ(r->txt(8)->text(), "850,001");
+        click(r->cmd_Man(0));
+        r->txt(5)->setText(QStringLiteral("350000"));
+        click(r->cmd_Man(0));
+    });
+    EXPECT_EQ(agencies, (QStringList{"Dinas A", "Dinas B"}));
+    const auto shown = testhooks::msgBoxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt,
+              "Nilai Total (850,001) harus kurang atau sama dengan nilai Total Pembiayaan (850,000).");
+    EXPECT_EQ(shown[0].style, 16);
+    EXPECT_EQ(shown[0].title, "RAVO");
+    EXPECT_TRUE(shown[0].plain);
+    EXPECT_EQ(shown[1].prompt, "Data telah berhasil disimpan.");
+    EXPECT_EQ(shown[1].style, 64);
+    EXPECT_EQ(shown[1].title, "RAVO");
+    EXPECT_FALSE(shown[1].plain);
+    EXPECT_EQ(rows("SELECT * FROM tRencanaKeluarBiaya WHERE IDRencanaKeluarBiaya <> 50001"),
+              std::vector<std::string>{"50002|40000|Dinas B|500000|0|350000|0|0|850000"});
+    EXPECT_EQ(w3_->rencanaPengeluaran()->list()->topLevelItemCount(), 2);
+    noProblems();
+}
+
+// Missing fields in order, each dialog with its variant; the focus stays.
+TEST_F(AmountsTest, MissingFieldsInOrderWithTheFocusLeftWhereItWas)
+{
+    struct Step {
+        std::function<void(QWidget *)> fill; // then save
+        const char *caption;
+    };
+    struct Case {
+        ChildList *list;
+        const char *dialog;
+        bool quoted;
+        std::vector<Step> steps;
+    };
+    auto clear = [](int i) { return [i](QWidget *d) { box(d, i)->clear(); }; };
+    auto restore = [](int i) { return [i](QWidget *d) { box(d, i)->setText(QStringLiteral("0")); }; };
+    auto both = [](std::function<void(QWidget *)> a, std::function<void(QWidget *)> b) {
+        return [a, b](QWidget *d) { a(d); b(d); };
+    };
+    const Case cases[] = {
+        {w3_->nilaiPembiayaan(),
+         "frmNilaiPembiayaan",
+         true,
+         {{[](QWidget *) {}, "Kategori Kegiatan :"},
+          {[](QWidget *d) {
+               // The last item asks for a category of one's own, empty.
+               choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 4);
+           },
+           "Kategori Kegiatan :"},
+          {both([](QWidget *d) { box(d, 2)->setText(QStringLiteral(" ")); }, clear(3)), "Pinjaman :"},
+          {both(restore(3), clear(4)), "Hibah :"},
+          {both(restore(4), clear(5)), "Dana Pendamping :"},
+          {both(restore(5), clear(6)), "Total :"}}},
+        {w3_->rencanaPengeluaran(),
+         "frmRencanaKeluarBiaya",
+         false,
+         {{[](QWidget *) {}, "Instansi Pelaksana :"},
+          {both([](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); },
+                clear(3)),
+           "Tahun1 :"},
+          {both(restore(3), clear(5)), "Tahun 3 :"},
+          {both(restore(5), clear(7)), "Tahun 5 :"},
+          {both(restore(7), clear(8)), "Total :"}}},
+        {w3_->lokasiKegiatan(),
+         "frmLokasiKegiatan",
+         true,
+         {{[](QWidget *) {}, "Instansi Pelaksana :"},
+          {[](QWidget *d) { choose(static_cast<frmLokasiKegiatan *>(d)->cboInstansiPelaksana(), 0); }, "Propinsi :"},
+          {[](QWidget *d) {
+               auto *l = static_cast<frmLokasiKegiatan *>(d);
+               choose(l->cboPropinsi(), l->cboPropinsi()->findText(QStringLiteral("Bali")));
+           },
+           "Kabupaten/Kota :"},
+          {both([](QWidget *d) { choose(static_cast<frmLokasiKegiatan *>(d)->cboKabKota(), 0); }, clear(6)),
+           "Hibah :"},
+          {both(restore(6), clear(8)), "Total :"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        testhooks::begin();
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+            testhooks::answerMsgBoxes({vbOK});
+        add(c.list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            for (const Step &s : c.steps) {
+                s.fill(d);
+                QWidget *focused = d->focusWidget();
+                static_cast<DetailDialog *>(d)->cmd_Man_Click(0);
+                EXPECT_EQ(d->focusWidget(), focused) << s.caption;
+            }
+            EXPECT_TRUE(d->isVisible());
+            click(static_cast<DetailDialog *>(d)->lblTutup());
+        });
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), c.steps.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].prompt, missing(QString::fromUtf8(c.steps[i].caption), c.quoted)) << i;
+            EXPECT_EQ(shown[i].style, 48);
+            EXPECT_EQ(shown[i].title, "Perhatian");
+        }
+        EXPECT_EQ(c.list->list()->topLevelItemCount(), 0);
+        noProblems();
+    }
+    for (const char *table : {"tNilaiPembiayaan", "tRencanaKeluarBiaya", "tLokasiKegiatan"})
+        EXPECT_TRUE(rows(std::string("SELECT * FROM ") + table).empty()) << table;
+}
+
+// The category's own text: shown empty with the focus for the last item,
+// hidden again (holding the item) for another.
+TEST_F(AmountsTest, CategoryOfOnesOwn)
+{
+    testhooks::answerMsgBoxes({vbOK});
+    add(w3_->nilaiPembiayaan(), QStringLiteral("frmNilaiPembiayaan"), [](QWidget *d) {
+        auto *n = static_cast<frmNilaiPembiayaan *>(d);
+        EXPECT_FALSE(n->txt(2)->isVisible());
+        choose(n->cboKategoriKegiatan(), 4);
+        EXPECT_TRUE(n->txt(2)->isVisible());
+        EXPECT_EQ(n->txt(2)->text(), "");
+        EXPECT_EQ(n->focusWidget(), n->txt(2));
+        choose(n->cboKategoriKegiatan(), 0);
+        EXPECT_FALSE(n->txt(2)->isVisible());
+        EXPECT_EQ(n->txt(2)->text(), "Jasa Konsultan");
+        choose(n->cboKategoriKegiatan(), 4);
+        n->txt(2)->setText(QStringLiteral("Survei Lapangan"));
+        n->txt(3)->setFocus();
+        type(n->txt(3), QStringLiteral("1234567"));
+        EXPECT_EQ(n->txt(3)->text(), "1,234,567");
+        EXPECT_EQ(n->txt(6)->text(), "1,234,567");
+        click(n->cmd_Man(0));
+    });
+    EXPECT_EQ(rows("SELECT IDUsulan, kategori, pinjaman, hibah, danapendamping, total FROM tNilaiPembiayaan"),
+              std::vector<std::string>{"40000|Survei Lapangan|1234567|0|0|1234567"});
+    noProblems();
+}
+
+// Province and district by the item's key (names with quotes included); a
+// new province at district level clears the district chosen before; the
+// option switch.
+TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
+{
+    sql("INSERT INTO tPropinsi (IDPropinsi, NamaID) VALUES (900, 'Tanah O''Hara')");
+    sql("INSERT INTO tKabKota (IDKabKota, IDPropinsi, namaID) VALUES (9000, 900, 'Kota ''Ujung''')");
+    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK});
+    add(w3_->lokasiKegiatan(), QStringLiteral("frmLokasiKegiatan"), [](QWidget *w) {
+        auto *d = static_cast<frmLokasiKegiatan *>(w);
+        EXPECT_TRUE(d->optLokasi(1)->isChecked());
+        EXPECT_TRUE(d->cboKabKota()->isEnabled());
+        choose(d->cboInstansiPelaksana(), 0);
+        choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Jawa Barat")));
+        EXPECT_EQ(d->txt(3)->text(), "Jawa Barat");
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("txtIDPropinsi"))->text(), "12");
+        choose(d->cboKabKota(), d->cboKabKota()->findText(QStringLiteral("Kota Bandung")));
+        EXPECT_EQ(d->txt(4)->text(), "Kota Bandung");
+        // Another province: Bandung is none of its districts.
+        choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Bali")));
+        EXPECT_EQ(d->txt(3)->text(), "Bali");
+        EXPECT_EQ(d->txt(4)->text(), "");
+        EXPECT_EQ(d->cboKabKota()->currentIndex(), -1);
+        EXPECT_NE(d->cboKabKota()->findText(QStringLiteral("Kota Denpasar")), -1);
+        EXPECT_EQ(d->cboKabKota()->findText(QStringLiteral("Kota Bandung")), -1);
+        click(d->cmd_Man(0)); // 'Kabupaten/Kota :'
+        // The whole province.
+        d->optLokasi(0)->click();
+        EXPECT_FALSE(d->cboKabKota()->isEnabled());
+        EXPECT_EQ(d->txt(4)->text(), "-");
+        EXPECT_EQ(d->cboKabKota()->currentText(), "");
+        choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Jawa Barat")));
+        EXPECT_EQ(d->txt(4)->text(), "-");
+        // Back to one district: it has to be chosen again.
+        d->optLokasi(1)->click();
+        EXPECT_TRUE(d->cboKabKota()->isEnabled());
+        EXPECT_EQ(d->txt(4)->text(), "");
+        click(d->cmd_Man(0)); // 'Kabupaten/Kota :' again
+        choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Tanah O'Hara")));
+        EXPECT_EQ(d->txt(3)->text(), "Tanah O'Hara");
+        choose(d->cboKabKota(), 0);
+        EXPECT_EQ(d->txt(4)->text(), "Kota 'Ujung'");
+        d->txt(5)->setText(QStringLiteral("1000"));
+        click(d->cmd_Man(0));
+    });
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].prompt, missing(QStringLiteral("Kabupaten/Kota :"), true));
+    EXPECT_EQ(shown[1].prompt, missing(QStringLiteral("Kabupaten/Kota :"), true));
+    EXPECT_EQ(shown[2].prompt, "Data telah berhasil disimpan.");
+    EXPECT_EQ(shown[2].title, "RAVO");
+    EXPECT_EQ(rows("SELECT IDUsulan, instansipelaksana, propinsi, kabkota, pinjaman, hibah, danapendamping, total "
+                   "FROM tLokasiKegiatan"),
+              std::vector<std::string>{"40000|Dinas A|Tanah O'Hara|Kota 'Ujung'|1000|0|0|1000"});
+    EXPECT_FALSE(entryState().TambahLokasiKegiatan);
+    noProblems();
+}
+
+// A refused write: the frame's one error box, no confirmation, nothing
+// written, the dialog as typed; a pasted amount that holds no number is
+// refused there, never stored as empty.
+TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
+{
+    struct Case {
+        ChildList *list;
+        const char *dialog;
+        std::function<void(QWidget *)> fill;
+        int amount; // the box that gets the pasted text
+        const char *column;
+        const char *table;
+    };
+    const Case cases[] = {
+        {w3_->nilaiPembiayaan(), "frmNilaiPembiayaan",
+         [](QWidget *d) { choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0); }, 4, "hibah",
+         "tNilaiPembiayaan"},
+        {w3_->lokasiKegiatan(), "frmLokasiKegiatan",
+         [](QWidget *d) {
+             auto *l = static_cast<frmLokasiKegiatan *>(d);
+             choose(l->cboInstansiPelaksana(), 0);
+             l->optLokasi(0)->click();
+             choose(l->cboPropinsi(), 0);
+         },
+         6, "hibah", "tLokasiKegiatan"},
+        {w3_->rencanaPengeluaran(), "frmRencanaKeluarBiaya",
+         [](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); }, 4, "tahun2",
+         "tRencanaKeluarBiaya"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        testhooks::begin();
+        testhooks::answerMsgBoxes({vbOK, vbOK});
+        add(c.list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            c.fill(d);
+            QLineEdit *amount = box(d, c.amount);
+            amount->setFocus();
+            amount->selectAll();
+            QGuiApplication::clipboard()->setText(QStringLiteral("satu,,dua"));
+            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(amount, &paste);
+            EXPECT_EQ(amount->text(), ",,"); // the key rule keeps the commas only
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(amount->text(), ",,");
+            amount->setText(QStringLiteral("20"));
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+        });
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].style, 16);
+        EXPECT_EQ(shown[0].title, "Kesalahan");
+        EXPECT_TRUE(shown[0].prompt.contains(QString::fromUtf8(c.column))) << shown[0].prompt.toStdString();
+        EXPECT_EQ(shown[1].prompt, "Data telah berhasil disimpan.");
+        const auto stored = rows(std::string("SELECT ") + c.column + " FROM " + c.table);
+        EXPECT_EQ(stored, std::vector<std::string>{"20"});
+        noProblems();
+    }
+}
+
+// Opened while the edit form is open: the proposal, the totals as its screen
+// shows them (not as stored) and its lists, whatever the wizard shows.
+TEST_F(AmountsTest, InEditModeTheDialogsReadTheEditForm)
+{
+    sql("INSERT INTO tUsulan (IDUsulan, JudulID, pinjaman, hibah, danaPendamping) VALUES (40001, 'Lain', 90000, 90000, 90000)");
+    sql("INSERT INTO tInstansiPelaksana VALUES (50200, 40001, 'Dinas Edit', 'Office')");
+    QWidget edit;
+    edit.setObjectName(QStringLiteral("frmEdit"));
+    auto lineEdit = [&](int i, const QString &text) {
+        auto *b = new QLineEdit(text, &edit);
+        b->setObjectName(QStringLiteral("txt(%1)").arg(i));
+    };
+    lineEdit(0, QStringLiteral("40001"));
+    lineEdit(10, QStringLiteral("2,000,000"));
+    lineEdit(11, QStringLiteral("300,000"));
+    lineEdit(12, QStringLiteral("50,000"));
+    auto list = [&](const QString &name, int columns, const QStringList &row) {
+        auto *l = new QTreeWidget(&edit);
+        l->setObjectName(name);
+        l->setColumnCount(columns);
+        new QTreeWidgetItem(l, row);
+    };
+    list(QStringLiteral("lstNilaiPembiayaan"), 7, {"1", "40001", "Jasa Konsultan", "100,000", "0", "5,000", "105,000"});
+    list(QStringLiteral("lstLokasiKegiatan"), 9,
+         {"1", "40001", "Dinas Edit", "Bali", "-", "0", "30,000", "0", "30,000"});
+    list(QStringLiteral("lstRencanaPengeluaranPembiayaan"), 9,
+         {"1", "40001", "Dinas Edit", "0", "0", "0", "0", "0", "350,000"});
+    registerWindow(&edit);
+    entryState().EditMode = true;
+
+    struct Case {
+        const char *dialog;
+        bool EntryState::*flag;
+        std::vector<const char *> shown;
+    };
+    const Case cases[] = {
+        {"frmNilaiPembiayaan", &EntryState::TambahNilaiPembiayaan, {"1,900,000", "300,000", "45,000"}},
+        {"frmLokasiKegiatan", &EntryState::TambahLokasiKegiatan, {"2,000,000", "270,000", "50,000"}},
+        {"frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya, {"2,000,000"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::vector<QString> seen;
+        QString proposal;
+        QStringList agencies;
+        testhooks::onModal(QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            for (std::size_t i = 0; i < c.shown.size(); ++i)
+                seen.push_back(infoText(d, static_cast<int>(i)));
+            proposal = box(d, 1)->text();
+            if (auto *agency = d->findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")))
+                for (int i = 0; i < agency->count(); ++i)
+                    agencies << agency->itemText(i);
+            click(static_cast<DetailDialog *>(d)->lblTutup());
+        });
+        {
+            FlagScope adding(entryState().*c.flag);
+            showWindowModal(QString::fromUtf8(c.dialog), &edit);
+        }
+        EXPECT_EQ(proposal, "40001");
+        ASSERT_EQ(seen.size(), c.shown.size());
+        for (std::size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_EQ(seen[i], QString::fromUtf8(c.shown[i])) << i;
+        if (QString::fromUtf8(c.dialog) != "frmNilaiPembiayaan") {
+            EXPECT_EQ(agencies, QStringList{"Dinas Edit"});
+        }
+    }
+    unregisterWindow(&edit);
+    noProblems();
+}
+
+} // namespace
+} // namespace ravo::testing
