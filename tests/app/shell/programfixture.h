@@ -60,12 +60,6 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    // Chooses the item at index, as a click in the list does.
-    static void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
 
     // A statement on the database, outside the program's connection.
     void sql(const std::string &text) { runSql(dbPath(), text); }
