@@ -6,6 +6,7 @@ void registerProposalWindows()
 {
     registerListWindows();
     registerWizardWindows();
+    registerEditWindows();
 }
 
 } // namespace ravo

@@ -10,5 +10,6 @@ void registerProposalWindows();
 // Each part of the register adds its own windows.
 void registerListWindows();
 void registerWizardWindows();
+void registerEditWindows();
 
 } // namespace ravo

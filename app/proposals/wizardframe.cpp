@@ -66,22 +66,22 @@ QPixmap reminderIcon()
 } // namespace
 
 WizardWindow::WizardWindow(const QString &name, const QString &title, const QString &titleLabel, QWidget *parent,
-                           std::function<void()> onTutup)
+                           std::function<void()> onTutup, int widthTwips, int heightTwips)
     : QDialog(parent)
 {
     setObjectName(name);
     setWindowTitle(QStringLiteral("RAVO"));
-    setFixedSize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
+    setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     setStyleSheet(QStringLiteral("QDialog { background: %1; }").arg(css(0xFFFFFF)));
 
     const bool step = static_cast<bool>(onTutup);
     const ui::HeaderBand band = ui::headerBand(this, step ? QStringLiteral("Picture1(1)") : QStringLiteral("Picture1"),
-                                               titleLabel, title, kWidthTwips, std::move(onTutup));
+                                               titleLabel, title, widthTwips, std::move(onTutup));
     header_ = band.band;
     title_ = band.title;
     tutup_ = band.tutup;
 
-    footer_ = ui::place(new QWidget(this), QStringLiteral("Picture2"), 0, kHeightTwips - kFooterTwips, kWidthTwips,
+    footer_ = ui::place(new QWidget(this), QStringLiteral("Picture2"), 0, heightTwips - kFooterTwips, widthTwips,
                         kFooterTwips);
     footer_->setAutoFillBackground(true);
     footer_->setStyleSheet(QStringLiteral("QWidget#Picture2 { background: %1; border-top: 1px solid %2; }")
@@ -129,13 +129,19 @@ WizardStep::WizardStep(const QString &name, const QString &title, const QStringL
         pages_.push_back(page);
     }
 
+    reminder_ = addReminder();
+}
+
+QLabel *WizardWindow::addReminder()
+{
     auto *icon = ui::place(new QLabel(footer()), QStringLiteral("Image2"), 240, 240, 375, 375);
     icon->setPixmap(reminderIcon());
-    reminder_ = ui::label(footer(), QStringLiteral("Label3"),
-                          QStringLiteral("Pastikan Anda mengklik tombol 'Simpan', sebelum melanjutkan ke langkah "
-                                         "berikutnya"),
-                          720, 150, 5400, 555);
-    reminder_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *reminder = ui::label(footer(), QStringLiteral("Label3"),
+                               QStringLiteral("Pastikan Anda mengklik tombol 'Simpan', sebelum melanjutkan ke langkah "
+                                              "berikutnya"),
+                               720, 150, 5400, 555);
+    reminder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return reminder;
 }
 
 void WizardStep::createButtons()

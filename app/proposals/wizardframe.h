@@ -22,9 +22,10 @@ namespace ravo {
 class WizardWindow : public QDialog {
     Q_OBJECT
 public:
-    // onTutup: the click on the header's "Tutup"; none when empty.
+    // onTutup: the click on the header's "Tutup"; none when empty. The edit
+    // form has the same frame at a size of its own.
     WizardWindow(const QString &name, const QString &title, const QString &titleLabel, QWidget *parent,
-                 std::function<void()> onTutup = {});
+                 std::function<void()> onTutup = {}, int widthTwips = kWidthTwips, int heightTwips = kHeightTwips);
     ~WizardWindow() override;
 
     QWidget *header() const { return header_; }
@@ -42,6 +43,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The footer's reminder to save ("Label3") with its icon.
+    QLabel *addReminder();
 
 private:
     QWidget *header_ = nullptr;

@@ -138,11 +138,14 @@ bool hasWindowFactory(const QString &objectName)
 void showWindowModal(const QString &objectName, QWidget *opener)
 {
     const auto it = factories().constFind(objectName);
-    QWidget *window = it == factories().constEnd() ? nullptr : it.value()(opener);
-    if (!window) {
+    if (it == factories().constEnd()) {
         XMsgBox(QStringLiteral("Jendela %1 belum tersedia pada program ini.").arg(objectName), 48, QStringLiteral("RAVO"));
         return;
     }
+    // A factory that gives no window has told the user why.
+    QWidget *window = it.value()(opener);
+    if (!window)
+        return;
     QPointer<QWidget> guard(window);
     showModal(window);
     delete guard.data();

@@ -29,7 +29,9 @@ void registerWindowFactory(const QString &objectName, WindowFactory factory);
 bool hasWindowFactory(const QString &objectName);
 
 // Builds the named window, shows it modally and lets it go when it closes.
-// A window the program does not have is reported with a message box.
+// A window the program does not have is reported with a message box; a
+// factory that cannot build its window (its data is gone) reports that itself
+// and returns null.
 void showWindowModal(const QString &objectName, QWidget *opener);
 
 template <class T>
