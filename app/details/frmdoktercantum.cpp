@@ -12,6 +12,9 @@ frmDokTercantum::frmDokTercantum(QWidget *parent) : DetailDialog(member(), paren
 {
     // A stored row shows its kind; the combo itself writes only when chosen.
     cbo()->setCurrentIndex(cbo()->findText(txt(2)->text()));
+    // Connected here, once the dialog is one: the frame builds the combo
+    // while it is still only the frame.
+    connect(cbo(), &QComboBox::activated, this, [this] { guarded([this] { cbo_Click(); }); });
 }
 
 const QStringList &frmDokTercantum::kinds()
@@ -58,8 +61,6 @@ DetailMember frmDokTercantum::member()
         QComboBox *combo = ui::pickCombo(&d, QStringLiteral("cbo"), 2160, 1020, 4800, 315);
         combo->addItems(kinds());
         combo->setCurrentIndex(-1);
-        auto *self = static_cast<frmDokTercantum *>(&d);
-        QObject::connect(combo, &QComboBox::activated, &d, [self] { guarded([self] { self->cbo_Click(); }); });
         d.addLabel(3, QStringLiteral("Kode :"), 360, 1500, 1800, 285);
         QLineEdit *kode = d.box(3, 2160, 1470, 4800, 315, 255);
         QWidget::setTabOrder(combo, kode);

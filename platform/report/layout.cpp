@@ -35,11 +35,13 @@ constexpr std::int64_t kHeaderShade = 0xE8E8E8;
 // Measuring is the hot path of long texts: one metrics object per font.
 const QFontMetricsF &metrics(const FontSpec &font)
 {
-    static QHash<QString, QFontMetricsF *> cache;
+    // Kept for the whole run: metrics must not outlive the application's
+    // font engines, which a static destructor would make them do.
+    static auto *cache = new QHash<QString, QFontMetricsF *>();
     const QString key = QStringLiteral("%1/%2").arg(font.points).arg(font.bold);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, new QFontMetricsF(reportFont(font)));
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->insert(key, new QFontMetricsF(reportFont(font)));
     return **it;
 }
 

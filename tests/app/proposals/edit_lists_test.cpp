@@ -124,8 +124,9 @@ TEST_F(EditListsTest, LoadShowsTheRowsAndTheKeylessButtonRefreshes)
         EXPECT_EQ(member->list()->topLevelItemCount(), 0) << m.list;
         EXPECT_FALSE(member->list()->isEnabled()) << m.list;
         EXPECT_FALSE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
-        if (m.k + 1 < 6)
+        if (m.k + 1 < 6) {
             EXPECT_EQ(w->childList(m.k + 1)->list()->topLevelItemCount(), 1) << m.list;
+        }
     }
     EXPECT_TRUE(testhooks::modals().empty());
     expectNoProblems();
