@@ -2,6 +2,8 @@
 // double-click, deleting and the refresh after any toolbar button; and the
 // "..." buttons that open the long-text editor.
 
+#include "app/details/frmlokasikegiatan.h"
+#include "app/details/frmnilaipembiayaan.h"
 #include "app/shell/childlist.h"
 #include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
@@ -295,6 +297,38 @@ TEST_F(EditListsTest, AnAgencyAddedThroughItsDialogAndTheFormSavedAfter)
     click(w->cmd_Man(0));
     EXPECT_EQ(rows("SELECT JudulID FROM tUsulan"), std::vector<std::string>({"Sesudah"}));
     EXPECT_EQ(boxes().back().prompt, "Data telah berhasil disimpan.");
+    expectNoProblems();
+}
+
+// The amount dialogs take what the totals leave from the form's screen, as
+// typed and not yet saved, not from the stored row.
+TEST_F(EditListsTest, AmountDialogsReadTheFormsScreenTotals)
+{
+    auto w = openWithEveryChild();
+    ASSERT_TRUE(w);
+    // Stored: loan 1,500,000, grant 250,000, counterpart 75,000.
+    static_cast<QLineEdit *>(w->txt(10))->setText(QStringLiteral("3000000"));
+    ASSERT_EQ(static_cast<QLineEdit *>(w->txt(10))->text(), "3,000,000");
+    QStringList financing;
+    QStringList location;
+    testhooks::onModal(QStringLiteral("frmNilaiPembiayaan"), [&](QWidget *d) {
+        for (int i = 0; i < 3; ++i)
+            financing << static_cast<frmNilaiPembiayaan *>(d)->txtInfo(i)->text();
+        closeDialog(d);
+    });
+    testhooks::onModal(QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
+        for (int i = 0; i < 3; ++i)
+            location << static_cast<frmLokasiKegiatan *>(d)->txtInfo(i)->text();
+        closeDialog(d);
+    });
+    press(w->childList(1), kTambahButton);
+    press(w->childList(2), kTambahButton);
+    // 3,000,000 - 1,000,000; 250,000 - 200,000; 75,000 - 30,000
+    EXPECT_EQ(financing, (QStringList{"2,000,000", "50,000", "45,000"}));
+    // 3,000,000 - 1,500,000; 250,000 - 2,500; 75,000 - 0
+    EXPECT_EQ(location, (QStringList{"1,500,000", "247,500", "75,000"}));
+    // Nothing was saved by looking.
+    EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40001"), std::vector<std::string>{"1500000"});
     expectNoProblems();
 }
 
