@@ -53,13 +53,13 @@ const std::vector<Row> &rows()
 
 } // namespace
 
-ChildListSpec proposalList(ProposalList which, bool editForm)
+ChildListMember proposalList(ProposalList which, bool editForm)
 {
     const Row *row = nullptr;
     for (const Row &r : rows())
         if (r.which == which)
             row = &r;
-    ChildListSpec s;
+    ChildListMember s;
     s.list = QStringLiteral("lst") + QString::fromUtf8(row->name);
     s.toolbar = QString::fromUtf8(row->toolbar);
     const int count = static_cast<int>(row->headers.size());

@@ -18,6 +18,6 @@ enum class ProposalList {
 // On the edit form every toolbar's last button refreshes its list; on the
 // wizard steps only those of the disbursement plan, the planning documents
 // and the related activities do.
-ChildListSpec proposalList(ProposalList which, bool editForm = false);
+ChildListMember proposalList(ProposalList which, bool editForm = false);
 
 } // namespace ravo

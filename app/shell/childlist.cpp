@@ -50,36 +50,36 @@ QIcon picture(int kind)
 
 } // namespace
 
-ChildList::ChildList(QWidget *window, QWidget *page, ChildListSpec spec, QRect listTwips, QRect toolbarTwips,
+ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRect listTwips, QRect toolbarTwips,
                      std::function<std::optional<std::int64_t>()> proposalId)
-    : QObject(window), window_(window), spec_(std::move(spec)), proposalId_(std::move(proposalId))
+    : QObject(window), window_(window), member_(std::move(member)), proposalId_(std::move(proposalId))
 {
-    setObjectName(spec_.list);
+    setObjectName(member_.list);
     if (!proposalId_)
         proposalId_ = [] { return openerProposalId(); };
 
-    list_ = ui::place(new QTreeWidget(page), spec_.list, listTwips.x(), listTwips.y(), listTwips.width(),
+    list_ = ui::place(new QTreeWidget(page), member_.list, listTwips.x(), listTwips.y(), listTwips.width(),
                       listTwips.height());
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setColumnCount(static_cast<int>(spec_.columns.size()));
+    list_->setColumnCount(static_cast<int>(member_.columns.size()));
     QStringList headers;
-    for (const auto &c : spec_.columns)
+    for (const auto &c : member_.columns)
         headers << c.header;
     list_->setHeaderLabels(headers);
     // The key columns are hidden by a width of nothing.
     list_->header()->setMinimumSectionSize(0);
     list_->header()->setStretchLastSection(false);
-    for (int i = 0; i < static_cast<int>(spec_.columns.size()); ++i) {
-        const auto &c = spec_.columns[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(member_.columns.size()); ++i) {
+        const auto &c = member_.columns[static_cast<std::size_t>(i)];
         list_->setColumnWidth(i, c.widthTwips > 0 ? ui::twipsRect(0, 0, c.widthTwips, 0).width() : 0);
         if (c.right)
             list_->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
     list_->setEnabled(false);
 
-    toolbar_ = ui::place(new Toolbar(page), spec_.toolbar, toolbarTwips.x(), toolbarTwips.y(), toolbarTwips.width(),
+    toolbar_ = ui::place(new Toolbar(page), member_.toolbar, toolbarTwips.x(), toolbarTwips.y(), toolbarTwips.width(),
                          toolbarTwips.height());
     toolbar_->setIconSize(QSize(16, 16));
     toolbar_->addButton(QStringLiteral("tbTambah"), QString(), QStringLiteral("Tambah Data"), picture(0));
@@ -99,21 +99,21 @@ void ChildList::ButtonClick(const QString &key, int)
         add();
     else if (key == QLatin1String("tbHapus"))
         remove();
-    else if (spec_.refreshOnAnyButton)
+    else if (member_.refreshOnAnyButton)
         refresh();
 }
 
 void ChildList::DblClick()
 {
-    if (spec_.editOnDoubleClick)
+    if (member_.editOnDoubleClick)
         edit();
 }
 
 void ChildList::add()
 {
     guarded([&] {
-        FlagScope adding(entryState().*spec_.addFlag, true);
-        showWindowModal(spec_.dialog, window_);
+        FlagScope adding(entryState().*member_.addFlag, true);
+        showWindowModal(member_.dialog, window_);
     });
     refresh();
 }
@@ -123,8 +123,8 @@ void ChildList::edit()
     if (!selectedKey(list_))
         return;
     guarded([&] {
-        FlagScope editing(entryState().*spec_.addFlag, false);
-        showWindowModal(spec_.dialog, window_);
+        FlagScope editing(entryState().*member_.addFlag, false);
+        showWindowModal(member_.dialog, window_);
     });
     refresh();
 }
@@ -135,7 +135,7 @@ void ChildList::remove()
     if (!key)
         return;
     // The list is refreshed whether or not the row went.
-    guarded([&] { HapusData(spec_.table, spec_.keyColumn, *key); });
+    guarded([&] { HapusData(member_.table, member_.keyColumn, *key); });
     refresh();
 }
 
@@ -143,17 +143,17 @@ void ChildList::refresh()
 {
     const auto id = proposalId_();
     if (id)
-        IsiListView(spec_.query, list_, {*id});
+        IsiListView(member_.query, list_, {*id});
     else
         list_->clear();
     WarnaBarisListView(window_, list_, 0xFFFFFF, 0xF5EFEC);
     const int rows = list_->topLevelItemCount();
     for (int r = 0; r < rows; ++r) {
         QTreeWidgetItem *item = list_->topLevelItem(r);
-        for (int c = 0; c < static_cast<int>(spec_.columns.size()); ++c)
-            if (spec_.columns[static_cast<std::size_t>(c)].right)
+        for (int c = 0; c < static_cast<int>(member_.columns.size()); ++c)
+            if (member_.columns[static_cast<std::size_t>(c)].right)
                 item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        for (int c : spec_.amountColumns)
+        for (int c : member_.amountColumns)
             if (const auto amount = wholeAmountText(item->text(c)))
                 item->setText(c, *amount);
     }

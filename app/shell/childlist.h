@@ -3,7 +3,7 @@
 // list of the child table's rows with its toolbar (add, separator, delete,
 // a keyless last button), the detail dialog that adds or changes a row, and
 // the refresh that follows every dialog and deletion. Every child list of the
-// wizard steps and of the edit form is one of these, set up by a ChildListSpec.
+// wizard steps and of the edit form is one of these, set up by a ChildListMember.
 
 #include "app/shell/entrystate.h"
 
@@ -29,7 +29,7 @@ struct ChildListColumn {
     bool right = false;
 };
 
-struct ChildListSpec {
+struct ChildListMember {
     QString list;    // "lstInstansiPelaksana"
     QString toolbar; // "tbHardware"
     std::vector<ChildListColumn> columns;
@@ -55,10 +55,10 @@ public:
     // Builds the list and its toolbar inside page, in twips. The proposal's
     // key comes from proposalId (the opener's txt(0) when none is given).
     // The dialog is opened by name over window.
-    ChildList(QWidget *window, QWidget *page, ChildListSpec spec, QRect listTwips, QRect toolbarTwips,
+    ChildList(QWidget *window, QWidget *page, ChildListMember member, QRect listTwips, QRect toolbarTwips,
               std::function<std::optional<std::int64_t>()> proposalId = {});
 
-    const ChildListSpec &spec() const { return spec_; }
+    const ChildListMember &member() const { return member_; }
     QTreeWidget *list() const { return list_; }
     Toolbar *toolbar() const { return toolbar_; }
 
@@ -79,7 +79,7 @@ private:
     void remove();
 
     QWidget *window_;
-    ChildListSpec spec_;
+    ChildListMember member_;
     std::function<std::optional<std::int64_t>()> proposalId_;
     QTreeWidget *list_ = nullptr;
     Toolbar *toolbar_ = nullptr;

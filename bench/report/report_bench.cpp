@@ -11,7 +11,7 @@
 
 namespace {
 
-QString words(int n, int seed)
+QString words(int n, int offset)
 {
     static const char *const vocabulary[] = {"pembangunan", "infrastruktur", "daerah", "kegiatan", "pinjaman",
                                              "air", "jalan", "sekolah", "kesehatan", "pelabuhan", "irigasi",
@@ -20,7 +20,7 @@ QString words(int n, int seed)
     for (int i = 0; i < n; ++i) {
         if (i)
             out += (i % 180 == 0) ? QStringLiteral("\r\n") : QStringLiteral(" ");
-        out += QString::fromUtf8(vocabulary[(i * 7 + seed) % 16]);
+        out += QString::fromUtf8(vocabulary[(i * 7 + offset) % 16]);
     }
     return out;
 }

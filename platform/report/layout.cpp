@@ -17,12 +17,12 @@ constexpr int kFooter = 400; // the page number's line above the bottom margin
 constexpr int kBottom = kPageHeight - kMargin - kFooter;
 constexpr int kBodyHeight = kBottom - kTop;
 
-constexpr FontSpec kBody{9, false};
-constexpr FontSpec kBold{9, true};
-constexpr FontSpec kHeadingFont{10, true};
-constexpr FontSpec kTitleFont{13, true};
-constexpr FontSpec kTableFont{8, false};
-constexpr FontSpec kTableHeader{8, true};
+constexpr FontStyle kBody{9, false};
+constexpr FontStyle kBold{9, true};
+constexpr FontStyle kHeadingFont{10, true};
+constexpr FontStyle kTitleFont{13, true};
+constexpr FontStyle kTableFont{8, false};
+constexpr FontStyle kTableHeader{8, true};
 
 constexpr int kLabelWidth = 3200; // "label" column of a field line
 constexpr int kColonWidth = 200;
@@ -33,7 +33,7 @@ constexpr int kHeadingGap = 240;
 constexpr std::int64_t kHeaderShade = 0xE8E8E8;
 
 // Measuring is the hot path of long texts: one metrics object per font.
-const QFontMetricsF &metrics(const FontSpec &font)
+const QFontMetricsF &metrics(const FontStyle &font)
 {
     // Kept for the whole run: metrics must not outlive the application's
     // font engines, which a static destructor would make them do.
@@ -61,7 +61,7 @@ struct Block {
     int ruleLeft = 0, ruleRight = 0; // a table's width, closed by a rule where it breaks
 };
 
-Item textItem(const QString &text, const FontSpec &font, int x, int top)
+Item textItem(const QString &text, const FontStyle &font, int x, int top)
 {
     const QFontMetricsF &fm = metrics(font);
     Item item;
@@ -97,7 +97,7 @@ void translate(Item &item, int dy)
 }
 
 // One strip per wrapped line of text.
-void addLines(std::vector<Strip> &strips, const QString &text, const FontSpec &font, int x, int width)
+void addLines(std::vector<Strip> &strips, const QString &text, const FontStyle &font, int x, int width)
 {
     const int lh = lineHeight(font);
     for (const QString &line : wrapText(text, font, width)) {
@@ -153,7 +153,7 @@ Block labelled(const QString &label, const QString &value, int indent)
 }
 
 std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::vector<QString> &cells,
-                            const FontSpec &font, std::int64_t shade)
+                            const FontStyle &font, std::int64_t shade)
 {
     const int lh = lineHeight(font);
     std::vector<QStringList> lines;
@@ -301,7 +301,7 @@ Block elementBlock(const Element &e, Report &report, int row, const LayoutOption
         const int w = kWidth / 2;
         for (int i = 0; i < e.objects.size(); ++i) {
             const TextObject *t = report.text(e.objects[i]);
-            const FontSpec &font = i == e.objects.size() - 1 ? kBold : kBody;
+            const FontStyle &font = i == e.objects.size() - 1 ? kBold : kBody;
             if (i == e.objects.size() - 1 && i > 0) {
                 Strip gap; // room for the signature
                 gap.height = 1100;
@@ -404,27 +404,27 @@ private:
 
 } // namespace
 
-QFont reportFont(const FontSpec &spec)
+QFont reportFont(const FontStyle &style)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 20)));
-    font.setBold(spec.bold);
+    font.setPixelSize(static_cast<int>(std::lround(style.points * 20)));
+    font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
     return font;
 }
 
-int textWidth(const QString &text, const FontSpec &font)
+int textWidth(const QString &text, const FontStyle &font)
 {
     return static_cast<int>(std::ceil(metrics(font).horizontalAdvance(text)));
 }
 
-int lineHeight(const FontSpec &font)
+int lineHeight(const FontStyle &font)
 {
     return static_cast<int>(std::ceil(metrics(font).lineSpacing()));
 }
 
-QStringList wrapText(const QString &text, const FontSpec &font, int width)
+QStringList wrapText(const QString &text, const FontStyle &font, int width)
 {
     const QFontMetricsF &fm = metrics(font);
     QStringList out;

@@ -21,22 +21,22 @@ inline constexpr int kPageWidth = 11906;
 inline constexpr int kPageHeight = 16838;
 inline constexpr int kMargin = 1134;
 
-struct FontSpec {
+struct FontStyle {
     double points = 8.25;
     bool bold = false;
-    bool operator==(const FontSpec &) const = default;
+    bool operator==(const FontStyle &) const = default;
 };
 
-// The font a spec stands for, sized in twips (a pixel of the font is a twip),
+// The font a style stands for, sized in twips (a pixel of the font is a twip),
 // with hinting off so that widths do not depend on the device.
-QFont reportFont(const FontSpec &spec);
+QFont reportFont(const FontStyle &style);
 
 struct Item {
     enum Kind { Text, Box, Line };
     Kind kind = Text;
     QRect rect;                          // twips; a line runs from topLeft to bottomRight
     QString text;                        // Text: one line, drawn at rect.left on its baseline
-    FontSpec font;                       // Text
+    FontStyle font;                       // Text
     int baseline = 0;                    // Text: y of the baseline
     std::int64_t fill = -1;              // Box: 0xBBGGRR, or -1 for none
     bool frame = true;                   // Box: drawn with a black frame
@@ -64,9 +64,9 @@ struct LayoutOptions {
 // Lines of a text no wider than width twips: CR LF (or a lone CR or LF) ends a
 // line, lines break between words, and a word wider than the width breaks
 // inside. An empty text is one empty line.
-QStringList wrapText(const QString &text, const FontSpec &font, int width);
-int textWidth(const QString &text, const FontSpec &font);
-int lineHeight(const FontSpec &font);
+QStringList wrapText(const QString &text, const FontStyle &font, int width);
+int textWidth(const QString &text, const FontStyle &font);
+int lineHeight(const FontStyle &font);
 
 // Lays the report out: its sections in order, detail sections once per row.
 Document layout(Report &report, const LayoutOptions &options = {});

@@ -40,7 +40,7 @@ void paintPage(QPainter &painter, const Page &page, double dotsPerInch)
     // Never thinner than one device dot, so frames show on screen too.
     pen.setWidthF(std::max(kPenWidth, kTwipsPerInch / dotsPerInch));
     painter.setPen(pen);
-    FontSpec current{-1, false};
+    FontStyle current{-1, false};
     for (const Item &item : page.items) {
         switch (item.kind) {
         case Item::Text:

@@ -167,7 +167,7 @@ TEST_F(EditListsTest, AddOpensTheDialogWithItsFlagAndRefreshes)
         if (hasWindowFactory(QString::fromUtf8(m.dialog))) {
             bool flag = false;
             testhooks::onModal(QString::fromUtf8(m.dialog), [&](QWidget *dialog) {
-                flag = entryState().*(member->spec().addFlag);
+                flag = entryState().*(member->member().addFlag);
                 // The dialog adds to the edit form's proposal.
                 auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
                 EXPECT_TRUE(id && id->text() == "40001") << m.dialog;
@@ -187,7 +187,7 @@ TEST_F(EditListsTest, AddOpensTheDialogWithItsFlagAndRefreshes)
             // Refreshed all the same.
             EXPECT_EQ(member->list()->topLevelItemCount(), 1) << m.list;
         }
-        EXPECT_FALSE(entryState().*(member->spec().addFlag)) << m.dialog;
+        EXPECT_FALSE(entryState().*(member->member().addFlag)) << m.dialog;
     }
     expectNoProblems();
 }
@@ -199,7 +199,7 @@ TEST_F(EditListsTest, DoubleClickEditsWhereTheListAllowsIt)
     for (const Member &m : kMembers) {
         ChildList *member = w->childList(m.k);
         const bool edits = m.k == 0 || m.k == 4 || m.k == 5;
-        EXPECT_EQ(member->spec().editOnDoubleClick, edits) << m.list;
+        EXPECT_EQ(member->member().editOnDoubleClick, edits) << m.list;
         selectFirst(member);
         const std::size_t modalsBefore = testhooks::modals().size();
         const std::size_t boxesBefore = boxes().size();
@@ -207,7 +207,7 @@ TEST_F(EditListsTest, DoubleClickEditsWhereTheListAllowsIt)
         QString selected;
         if (edits && hasWindowFactory(QString::fromUtf8(m.dialog))) {
             testhooks::onModal(QString::fromUtf8(m.dialog), [&](QWidget *dialog) {
-                flag = entryState().*(member->spec().addFlag);
+                flag = entryState().*(member->member().addFlag);
                 selected = member->list()->currentItem()->text(0);
                 closeDialog(dialog);
             });

@@ -5,7 +5,7 @@
 namespace ravo::report {
 namespace {
 
-const FontSpec kBody{9, false};
+const FontStyle kBody{9, false};
 
 struct WrapCase {
     const char *name;
@@ -171,7 +171,7 @@ TEST(ReportLayout, ATableCellLongerThanAPageContinuesUnderTheRepeatedHeader)
         }
     }
     // The cell's lines, each once and in order: 6000 twips less the padding.
-    EXPECT_EQ(printed, wrapText(cell, FontSpec{8, false}, 6000 - 120));
+    EXPECT_EQ(printed, wrapText(cell, FontStyle{8, false}, 6000 - 120));
 }
 
 TEST(ReportLayout, EverythingStaysInsideTheMargins)
