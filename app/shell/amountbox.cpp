@@ -4,7 +4,9 @@
 #include "app/shell/validasi.h"
 #include "platform/db/convert.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <limits>
 
@@ -105,8 +107,8 @@ std::optional<WideAmount> readWideAmount(const QString &text, const nls::NumberS
 {
     if (const auto value = readAmount(text, settings))
         return *value;
-    // Beyond the currency range only a whole amount is read: the largest
-    // amount a column holds is shown rounded up, one above the range.
+    // Beyond the currency range only a whole amount is read: sums of many
+    // amounts, as a list's totals show them.
     QString t = text;
     const bool negative = takeNegative(t, settings);
     const QString group = fromUtf8(settings.groupSeparator);
@@ -130,6 +132,11 @@ QString formatWholeAmount(std::int64_t scaled)
 
 QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings)
 {
+    // Rounded away from zero, but never out of the currency range: the end of
+    // the range shows its whole part, so that what is shown can be stored.
+    constexpr std::int64_t kLargestWhole = std::numeric_limits<std::int64_t>::max() / kScale * kScale;
+    if (scaled > kLargestWhole || scaled < -kLargestWhole)
+        return formatWideAmount(scaled < 0 ? -kLargestWhole : kLargestWhole, settings);
     return formatWideAmount(scaled, settings);
 }
 
@@ -201,18 +208,87 @@ std::optional<QString> wholeNumberText(const QString &text)
     return digits;
 }
 
+namespace {
+
+// An amount box: the rule applied on every change, except while the user
+// types decimals after the regional settings' decimal separator; those are
+// read with the whole text once the focus leaves the box or a handler of the
+// window runs (settleTypedAmount).
+class AmountRule : public QObject {
+public:
+    explicit AmountRule(TextBox *box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        QObject::connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
+        apply();
+    }
+
+    void apply()
+    {
+        if (pending() == box_)
+            pending() = nullptr;
+        if (const auto formatted = wholeAmountText(box_->text()); formatted && *formatted != box_->text())
+            box_->setTextByCode(*formatted); // its own change finds the text formatted
+        box_->setCursorPosition(static_cast<int>(box_->text().size()));
+    }
+
+    // The one box still holding typed decimals; only the focused box can.
+    static QPointer<TextBox> &pending()
+    {
+        static QPointer<TextBox> box;
+        return box;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Another window or a popup (the box's own menu) taking the focus is
+        // no end of the typing.
+        if (event->type() == QEvent::FocusOut && pending() == box_) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                apply();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void changed()
+    {
+        const QString decimal = fromUtf8(nls::userNumberSettings().decimalSeparator);
+        const bool typing = box_->typing() || (box_->userEditing() && pending() == box_);
+        if (typing && !decimal.isEmpty() && box_->text().contains(decimal)) {
+            if (pending() && pending() != box_)
+                settleTypedAmount();
+            pending() = box_;
+            return;
+        }
+        apply();
+    }
+
+    TextBox *box_;
+};
+
+} // namespace
+
 void useAmountRule(TextBox *box, int limit)
 {
     box->setKeyRule(HanyaAngka);
     box->setLimit(limit);
     box->setAlignment(Qt::AlignRight);
-    auto apply = [box] {
-        if (const auto formatted = wholeAmountText(box->text()); formatted && *formatted != box->text())
-            box->setTextByCode(*formatted); // its own change finds the text formatted
-        box->setCursorPosition(static_cast<int>(box->text().size()));
-    };
-    QObject::connect(box, &QLineEdit::textChanged, box, apply);
-    apply();
+    // A negative amount cannot be typed; pasted, it is refused.
+    box->setPasteCheck([](const QString &text) {
+        const auto amount = readAmount(text);
+        return amount && *amount >= 0;
+    });
+    new AmountRule(box);
+}
+
+void settleTypedAmount()
+{
+    if (TextBox *box = AmountRule::pending())
+        if (auto *rule = box->findChild<AmountRule *>(QString(), Qt::FindDirectChildrenOnly))
+            rule->apply();
 }
 
 void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total)

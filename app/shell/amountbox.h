@@ -28,7 +28,8 @@ std::optional<std::int64_t> readAmount(const QString &text);
 std::optional<std::int64_t> readAmount(const QString &text, const nls::NumberSettings &settings);
 
 // The amount (ten-thousandths) as a whole number with the settings' grouping
-// and negative form; half a unit is rounded away from zero.
+// and negative form; half a unit is rounded away from zero, except at the
+// ends of the currency range, which show their whole part.
 QString formatWholeAmount(std::int64_t scaled);
 QString formatWholeAmount(std::int64_t scaled, const nls::NumberSettings &settings);
 
@@ -60,10 +61,18 @@ std::optional<std::int64_t> amountSum(const QStringList &texts);
 // number of at most 18 digits.
 std::optional<QString> wholeNumberText(const QString &text);
 
-// Makes the box an amount box: typing and pasting take only "0123456789,"
-// (HanyaAngka) up to limit characters (0 for none), and every change of its
-// text re-formats it as a whole amount and puts the caret at the end.
+// Makes the box an amount box: typing takes only "0123456789," (HanyaAngka)
+// up to limit characters (0 for none); a paste keeps its figures, separators
+// and sign and is refused whole when it does not fit or is negative; every
+// change of its text re-formats it as a whole amount and puts the caret at the
+// end. Once the regional settings' decimal separator is typed, the text stays
+// as typed until the focus leaves the box or settleTypedAmount runs.
 void useAmountRule(TextBox *box, int limit);
+
+// Applies the rule to the amount box still holding typed decimals, if any:
+// a handler reached without the focus leaving the box (an access key, a
+// toolbar button) reads the amount as the box will show it.
+void settleTypedAmount();
 
 // Keeps total showing the sum of the boxes (formatted as a whole amount) on
 // every change of any of them; an overflowing sum empties it.

@@ -1,8 +1,12 @@
 #include "app/shell/textbox.h"
 
 #include "app/shell/validasi.h"
+#include "platform/nls/nls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QValidator>
 
 #include <algorithm>
@@ -19,7 +23,7 @@ public:
     State validate(QString &input, int &pos) const override
     {
         if (box_->userEditing())
-            input = keptEdit(box_->previousText(), input, pos, box_->limit(), box_->keyRule());
+            input = keptEdit(box_->previousText(), input, pos, box_->rules(), box_->typing());
         return Acceptable;
     }
 
@@ -29,18 +33,94 @@ private:
 
 bool passes(const std::function<void(std::int16_t &)> &rule, QChar c)
 {
-    if (!rule)
-        return true;
     // A character beyond the classic event's 16-bit code is typed as '?'.
     std::int16_t code = c.isSurrogate() ? std::int16_t('?') : static_cast<std::int16_t>(c.unicode());
     rule(code);
     return code != 0;
 }
 
+// The first n characters of text (characterCount), never half a pair.
+QString firstCharacters(QStringView text, qsizetype n)
+{
+    qsizetype at = 0;
+    for (qsizetype count = 0; count < n && at < text.size(); ++count)
+        at += text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    return text.left(at).toString();
+}
+
+// The inserted text without halves of pairs, which are no characters.
+QString wholeCharacters(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// What a box of figures keeps of a paste: the characters its rule lets pass,
+// and, marked in other, the separators of the regional settings and signs,
+// which the rule would drop although they change the amount.
+QString figuresOf(QStringView pasted, const std::function<void(std::int16_t &)> &rule, bool &other)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    const QString separators[] = {QString::fromStdString(settings.decimalSeparator),
+                                  QString::fromStdString(settings.groupSeparator)};
+    QString kept;
+    other = false;
+    for (qsizetype i = 0; i < pasted.size();) {
+        const QChar c = pasted.at(i);
+        if (passes(rule, c)) {
+            kept += c;
+            ++i;
+            continue;
+        }
+        bool separator = false;
+        for (const QString &s : separators) {
+            if (!s.isEmpty() && pasted.mid(i).startsWith(s)) {
+                kept += s;
+                i += s.size();
+                separator = other = true;
+                break;
+            }
+        }
+        if (separator)
+            continue;
+        if (c == u'-' || c == u'+' || c == u'(' || c == u')' || c == QChar(0x2212)) {
+            kept += c == QChar(0x2212) ? QChar(u'-') : c;
+            other = true;
+        }
+        ++i;
+    }
+    return kept;
+}
+
+bool hasFigure(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 } // namespace
 
-QString keptEdit(const QString &previous, QString edited, int &cursor, int limit,
-                 const std::function<void(std::int16_t &)> &rule)
+qsizetype characterCount(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    return text.size() - pairs;
+}
+
+QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules, bool typed)
 {
     // The inserted part lies between the common beginning and the common end.
     const qsizetype maxPrefix = std::min(previous.size(), edited.size());
@@ -50,18 +130,51 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, int limit
     qsizetype tail = 0;
     while (tail < maxPrefix - head && previous.at(previous.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
         ++tail;
-    QString inserted = edited.mid(head, edited.size() - head - tail);
-    QString kept;
-    for (QChar c : std::as_const(inserted))
-        if (passes(rule, c))
-            kept += c;
-    const qsizetype others = edited.size() - inserted.size();
-    if (limit > 0 && others + kept.size() > limit)
-        kept.truncate(std::max<qsizetype>(0, limit - others));
-    if (kept.size() == inserted.size())
+    // Never split a pair at either end of the inserted part.
+    if (head > 0 && edited.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && edited.at(edited.size() - tail).isLowSurrogate())
+        --tail;
+    const QStringView inserted = QStringView(edited).mid(head, edited.size() - head - tail);
+    if (inserted.isEmpty())
         return edited;
-    QString result = edited.left(head) + kept + edited.right(tail);
-    cursor = static_cast<int>(head + kept.size());
+    const QString before = edited.left(head);
+    const QString after = edited.right(tail);
+    const qsizetype others = characterCount(before) + characterCount(after);
+    const bool figures = static_cast<bool>(rules.keyRule);
+
+    QString kept;
+    bool other = false;
+    if (!figures) {
+        kept = wholeCharacters(inserted);
+    } else if (typed) {
+        for (QChar c : inserted)
+            if (passes(rules.keyRule, c))
+                kept += c;
+    } else {
+        kept = figuresOf(inserted, rules.keyRule, other);
+    }
+
+    QString result = before + kept + after;
+    qsizetype caret = head + kept.size();
+    if (figures && previous == QLatin1String("0") && hasFigure(kept)) {
+        result = kept;
+        caret = kept.size();
+    }
+    const bool fits = rules.limit <= 0 || characterCount(result) <= rules.limit;
+    if (figures && !typed && (!fits || (other && !(rules.pasteCheck && rules.pasteCheck(result))))) {
+        // Refused whole: the box keeps what it had.
+        cursor = static_cast<int>(std::min(head, previous.size()));
+        return previous;
+    }
+    if (!fits) {
+        kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - others));
+        result = before + kept + after;
+        caret = head + kept.size();
+    }
+    if (result == edited)
+        return edited;
+    cursor = static_cast<int>(caret);
     return result;
 }
 
@@ -73,13 +186,18 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 
 void TextBox::setLimit(int characters)
 {
-    limit_ = characters;
+    rules_.limit = characters;
 }
 
 void TextBox::setKeyRule(std::function<void(std::int16_t &)> rule)
 {
-    rule_ = rule;
+    rules_.keyRule = rule;
     onKeyPress(this, std::move(rule));
+}
+
+void TextBox::setPasteCheck(std::function<bool(const QString &)> check)
+{
+    rules_.pasteCheck = std::move(check);
 }
 
 void TextBox::setTextByCode(const QString &text)
@@ -95,18 +213,64 @@ bool TextBox::event(QEvent *event)
     // Every change the user makes arrives inside one of the box's own events
     // (keys, input method, drop, middle click, the context menu's Paste).
     ++userDepth_;
+    const bool wasTyping = typing_;
+    if (event->type() == QEvent::KeyPress) {
+        const std::int16_t code = typedCharacterCode(static_cast<QKeyEvent *>(event));
+        typing_ = code != 0 && code != 8;
+    } else {
+        typing_ = event->type() == QEvent::InputMethod;
+    }
     bool handled = false;
     try {
         handled = QLineEdit::event(event);
     } catch (...) {
         --userDepth_;
+        typing_ = wasTyping;
         throw;
     }
     --userDepth_;
+    typing_ = wasTyping;
     return handled;
 }
 
-MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent) {}
+namespace {
+
+// Longer than any word: Qt would look for a word boundary through the whole
+// run for every line it wraps.
+constexpr qsizetype kLongRun = 1000;
+
+bool holdsLongRun(QStringView text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongRun)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    // Typing lengthens a run at the caret; any change may end the last one.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (wordWrapMode() == QTextOption::WrapAnywhere)
+            chooseWrapping(toPlainText(), true);
+        else
+            chooseWrapping(textCursor().block().text(), false);
+    });
+}
+
+void MultiLineBox::chooseWrapping(QStringView text, bool whole)
+{
+    // Only the whole text can show that no long run is left.
+    const bool anywhere = holdsLongRun(text);
+    if (anywhere || whole)
+        setWordWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
 
 QString MultiLineBox::text() const
 {
@@ -119,7 +283,35 @@ void MultiLineBox::setText(const QString &crlfText)
 {
     QString t = crlfText;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The wrapping is chosen before the text is laid out; the old text goes
+    // first, so that it is not laid out again in the new mode.
+    const auto mode = holdsLongRun(t) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) {
+        clear();
+        setWordWrapMode(mode);
+    }
     setPlainText(t);
+}
+
+void MultiLineBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\t"));
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineBox::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText() && holdsLongRun(source->text()))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    // One edit: the text is laid out once, when the paste is done, not also
+    // for the caret in the middle of it.
+    QTextCursor edit = textCursor();
+    edit.beginEditBlock();
+    QPlainTextEdit::insertFromMimeData(source);
+    edit.endEditBlock();
 }
 
 } // namespace ravo

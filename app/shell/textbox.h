@@ -13,6 +13,33 @@
 
 namespace ravo {
 
+// The number of characters of a text as the database counts them: code
+// points, a pair of surrogates being one.
+qsizetype characterCount(QStringView text);
+
+// What a box lets an edit keep.
+struct EditRules {
+    // At most this many characters (characterCount); 0 for no limit.
+    int limit = 0;
+    // The key-press filter of the box (HanyaAngka, for instance); a box with
+    // one is a box of figures.
+    std::function<void(std::int16_t &)> keyRule;
+    // A box of figures takes a pasted sign or decimal separator only when
+    // this check takes the text the paste would leave; without it never.
+    std::function<bool(const QString &)> pasteCheck;
+};
+
+// The text a box keeps of an edit. previous is the text before the edit;
+// cursor is where the edit ended and is moved with it; typed tells a typed
+// character from a paste or drop.
+// - A typed character goes through the key rule and the limit.
+// - A box of figures keeps of a paste its figures, its sign and its separators
+//   (letters, blanks and currency signs go); a paste that would not fit the
+//   limit, or that the paste check refuses, is refused whole.
+// - Any other box keeps what fits the limit, never cutting a character.
+// - A box of figures that holds only "0" takes the first figure in its place.
+QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules, bool typed);
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -21,42 +48,41 @@ public:
     // At most this many characters by typing or pasting; 0 for no limit.
     // Text set by code may be longer (the user can still shorten it).
     void setLimit(int characters);
-    int limit() const { return limit_; }
+    int limit() const { return rules_.limit; }
 
     // The key-press filter of the box (HanyaAngka, for instance): typed
-    // characters go through it, and pasted or dropped text keeps only the
-    // characters it lets pass. Set once.
+    // characters go through it; what a paste or drop keeps is told at
+    // keptEdit. Set once.
     void setKeyRule(std::function<void(std::int16_t &)> rule);
+    void setPasteCheck(std::function<bool(const QString &)> check);
 
     // Sets the text as code does while the user is at work in the box (from
     // one of its own change handlers): neither limit nor rule applies.
     void setTextByCode(const QString &text);
 
+    // True while the change under way is a character the user typed (not a
+    // paste, a drop or text set by code).
+    bool typing() const { return userEditing() && typing_; }
+
     // Used by the box's validator.
     bool userEditing() const { return userDepth_ > 0 && !byCode_; }
     const QString &previousText() const { return previous_; }
-    const std::function<void(std::int16_t &)> &keyRule() const { return rule_; }
+    const EditRules &rules() const { return rules_; }
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    int limit_ = 0;
+    EditRules rules_;
     int userDepth_ = 0;
     bool byCode_ = false;
+    bool typing_ = false;
     QString previous_;
-    std::function<void(std::int16_t &)> rule_;
 };
 
-// The text a box keeps of an edit (typed, pasted or dropped): the characters
-// that the rule swallows are taken out of the inserted part, and the inserted
-// part is cut so that the box holds no more than limit characters (unless the
-// text was already longer, when nothing more is inserted). previous is the
-// text before the edit; cursor is where the edit ended and is moved with it.
-QString keptEdit(const QString &previous, QString edited, int &cursor, int limit,
-                 const std::function<void(std::int16_t &)> &rule);
-
 // A multi-line box whose "text" is the plain text with CR LF line breaks.
+// Tab and Shift+Tab move the focus on and back, as in every other box;
+// Ctrl+Tab types a tab.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
@@ -64,6 +90,15 @@ public:
     explicit MultiLineBox(QWidget *parent = nullptr);
     QString text() const;
     void setText(const QString &crlfText);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Wraps anywhere while the text holds a run too long to wrap at word
+    // boundaries (which costs Qt a pass over the run for every line).
+    void chooseWrapping(QStringView text, bool whole);
 };
 
 } // namespace ravo

@@ -37,8 +37,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        std::int16_t code = characterCode(key);
+        std::int16_t code = typedCharacterCode(static_cast<QKeyEvent *>(event));
         if (code == 0)
             return false;
         handler_(code);
@@ -46,29 +45,6 @@ protected:
     }
 
 private:
-    // The character a key press types, as the classic key-press event gives
-    // it; 0 for keys the filters never see: keys that type nothing, and the
-    // control keys (Tab and Shift+Tab move the focus, Enter and Esc go to the
-    // window), Backspace excepted.
-    static std::int16_t characterCode(const QKeyEvent *key)
-    {
-        if (key->key() == Qt::Key_Backspace)
-            return 8;
-        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            return 0;
-        const QString text = key->text();
-        if (text.isEmpty())
-            return 0;
-        // A character beyond 16 bits, or several at once, would slip past the
-        // filters; the classic event gives such a keystroke as '?'.
-        if (text.size() != 1)
-            return '?';
-        const char16_t code = text.at(0).unicode();
-        if (code == u'\t' || code == u'\r' || code == u'\n' || code == 27)
-            return 0;
-        return static_cast<std::int16_t>(code);
-    }
-
     std::function<void(std::int16_t &)> handler_;
 };
 
@@ -181,6 +157,28 @@ db::NumberSeparators userSeparators()
 }
 
 } // namespace
+
+std::int16_t typedCharacterCode(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return 8;
+    if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return 0;
+    // Ctrl+A, C, V, X, Z are editing shortcuts, not characters.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return 0;
+    const QString text = key->text();
+    if (text.isEmpty())
+        return 0;
+    // A character beyond 16 bits, or several at once, would slip past the
+    // filters; the classic event gives such a keystroke as '?'.
+    if (text.size() != 1)
+        return '?';
+    const char16_t code = text.at(0).unicode();
+    if (code < 0x20 || code == 0x7F)
+        return 0;
+    return static_cast<std::int16_t>(code);
+}
 
 int twipsToPixels(int twips)
 {

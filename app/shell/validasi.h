@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -24,11 +25,15 @@ void TolakKetik(std::int16_t &keyAscii);
 // An amount box takes only "0123456789," and Backspace.
 void HanyaAngka(std::int16_t &keyAscii);
 
+// The character code a key press types, as the classic key-press event gives
+// it (Backspace 8); 0 for keys the filters never see: keys that type
+// nothing, the editing shortcuts with Ctrl, and the control keys (Tab and
+// Shift+Tab move the focus, Enter and Esc go to the window).
+std::int16_t typedCharacterCode(const QKeyEvent *key);
+
 // Calls handler with the character code of every key press of the widget that
-// types a printable character, and of Backspace (8); a code set to 0 discards
-// the keystroke. Tab and Shift+Tab move the focus before any filter sees them;
-// Enter, Esc and keys without a character (arrows, Delete, function keys) do
-// not reach it either. The filter lives as long as the widget.
+// types a character (typedCharacterCode); a code set to 0 discards the
+// keystroke. The filter lives as long as the widget.
 void onKeyPress(QWidget *widget, std::function<void(std::int16_t &)> handler);
 
 // The focus colours of an input box: light yellow (and bold when asked) while

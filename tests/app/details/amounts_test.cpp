@@ -161,8 +161,8 @@ TEST_F(AmountsTest, SumsBeyondTheCurrencyRangeDoNotOverflow)
         shown = infoText(d, 0);
         click(static_cast<DetailDialog *>(d)->lblTutup());
     });
-    // 1,500,000 - 3 x 922,337,203,685,478 (each row as the list shows it, whole)
-    EXPECT_EQ(shown, "-2,767,011,609,556,434");
+    // 1,500,000 - 3 x 922,337,203,685,477 (each row as the list shows it, whole)
+    EXPECT_EQ(shown, "-2,767,011,609,556,431");
     nls::NumberSettings s = nls::numberSettings(0x0409);
     s.negativeNumber = 0;
     EXPECT_EQ(formatWideAmount(-WideAmount(27670116115564310) * 10000, s), "(27,670,116,115,564,310)");

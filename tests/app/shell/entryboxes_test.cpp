@@ -121,7 +121,9 @@ TEST_F(EntryBoxTest, DroppedTextKeepsOnlyWhatTypingWouldAndFitsTheLimit)
     AmountBox b(4);
     b.box.clear();
     drop(&b.box, QStringLiteral("987654"));
-    EXPECT_EQ(b.box.text(), "9,876"); // cut at four characters, then formatted
+    EXPECT_EQ(b.box.text(), ""); // six figures do not fit four characters: refused whole
+    drop(&b.box, QStringLiteral("9876"));
+    EXPECT_EQ(b.box.text(), "9,876");
 }
 
 TEST_F(EntryBoxTest, KeptEditFiltersAndCutsTheInsertedPartOnly)
@@ -137,14 +139,14 @@ TEST_F(EntryBoxTest, KeptEditFiltersAndCutsTheInsertedPartOnly)
         {"12", "1ab32", 0, "132", 2},   // pasted in the middle
         {"12", "12x", 0, "12", 2},
         {"123", "1234", 3, "123", 3},   // a fourth character is refused
-        {"1", "1234567", 4, "1234", 4}, // a paste is cut to fit
+        {"1", "1234567", 4, "1", 1},    // a paste that does not fit is refused whole
         {"12345", "123456", 4, "12345", 5}, // longer by code: nothing more goes in
         {"12345", "129", 4, "129", 3},  // shortening always passes
     };
     for (const Case &c : cases) {
         int cursor = static_cast<int>(QString::fromUtf8(c.after).size());
-        const QString kept = keptEdit(QString::fromUtf8(c.before), QString::fromUtf8(c.after), cursor, c.limit,
-                                      HanyaAngka);
+        const QString kept = keptEdit(QString::fromUtf8(c.before), QString::fromUtf8(c.after), cursor,
+                                      EditRules{c.limit, HanyaAngka, {}}, false);
         EXPECT_EQ(kept, QString::fromUtf8(c.kept)) << c.before << " -> " << c.after;
         EXPECT_EQ(cursor, c.cursor) << c.before << " -> " << c.after;
     }
@@ -187,8 +189,11 @@ TEST_F(EntryBoxTest, NegativeFormsFollowTheSettings)
     EXPECT_EQ(formatWholeAmount(123456789 * 10000LL, s), "12.34.56.789");
     s.grouping = {};
     EXPECT_EQ(formatWholeAmount(123456789 * 10000LL, s), "123456789");
+    // The ends of the currency range show their whole part, never beyond.
     EXPECT_EQ(formatWholeAmount(std::numeric_limits<std::int64_t>::min(), nls::numberSettings(0x0409)),
-              "-922,337,203,685,478");
+              "-922,337,203,685,477");
+    EXPECT_EQ(formatWholeAmount(std::numeric_limits<std::int64_t>::max(), nls::numberSettings(0x0409)),
+              "922,337,203,685,477");
 }
 
 TEST_F(EntryBoxTest, SumsCountUnreadableAsZeroAndNeverWrap)
