@@ -91,6 +91,9 @@ frmText::frmText(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     greyFrame(this, QStringLiteral("Shape1(1)"), QFrame::Box, 360, 1080, 10335, 6975);
     detail_ = ui::place(new MultiLineBox(this), QStringLiteral("richDetail"), 480, 1200, 10095, 6735);
     detail_->setFrameShape(QFrame::NoFrame);
+    // Shown from the start: a bar appearing under a long paste would have the
+    // whole text laid out again for the narrower page.
+    detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     greyFrame(this, QStringLiteral("Line1"), QFrame::HLine, 360, 8400, 10320, 15);
     info_ = ui::label(this, QStringLiteral("lblInfo"), QString(), 360, 8520, 3735, 255);
     info_->setMinimumWidth(info_->width());

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -255,6 +256,16 @@ bool holdsLongRun(QStringView text)
 MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
+    // Each block keeps its shaped text once laid out: without, every look at
+    // the caret (its blink included) shapes a long paragraph afresh.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const QTextBlock last = document()->findBlock(position + added);
+        for (QTextBlock b = document()->findBlock(position); b.isValid(); b = b.next()) {
+            b.layout()->setCacheEnabled(true);
+            if (b == last)
+                break;
+        }
+    });
     // Typing lengthens a run at the caret; any change may end the last one.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (wordWrapMode() == QTextOption::WrapAnywhere)
@@ -268,8 +279,10 @@ void MultiLineBox::chooseWrapping(QStringView text, bool whole)
 {
     // Only the whole text can show that no long run is left.
     const bool anywhere = holdsLongRun(text);
-    if (anywhere || whole)
-        setWordWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const auto mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    // Setting the mode lays the whole text out again, even the same mode.
+    if ((anywhere || whole) && wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }
 
 QString MultiLineBox::text() const
@@ -304,8 +317,8 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
 
 void MultiLineBox::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText() && holdsLongRun(source->text()))
-        setWordWrapMode(QTextOption::WrapAnywhere);
+    if (source && source->hasText())
+        chooseWrapping(source->text(), false);
     // One edit: the text is laid out once, when the paste is done, not also
     // for the caret in the middle of it.
     QTextCursor edit = textCursor();
