@@ -36,26 +36,37 @@ struct Opener {
     }
 };
 
-void BM_LongText_PasteOneWord(benchmark::State &state)
-{
-    const QString word(kCharacters, QLatin1Char('a'));
-    QApplication::clipboard()->setText(word);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Opener opener;
+// The editor opened over a fresh opener on the text of the clipboard: one
+// megabyte without a blank.
+struct Editing {
+    Opener opener;
+    std::unique_ptr<ravo::frmText> editor;
+    Editing()
+    {
+        QApplication::clipboard()->setText(QString(kCharacters, QLatin1Char('a')));
         ravo::entryState().DetailTeks[0] = true;
-        auto editor = std::make_unique<ravo::frmText>();
+        editor = std::make_unique<ravo::frmText>();
         editor->show();
         QApplication::processEvents();
-        state.ResumeTiming();
-
+    }
+    void paste()
+    {
         editor->richDetail()->paste();
         QApplication::processEvents();
+    }
+};
 
+void BM_LongText_PasteOneWord(benchmark::State &state)
+{
+    for (auto _ : state) {
         state.PauseTiming();
-        if (editor->richDetail()->toPlainText().size() != kCharacters)
+        Editing e;
+        state.ResumeTiming();
+        e.paste();
+        state.PauseTiming();
+        if (e.editor->richDetail()->toPlainText().size() != kCharacters)
             std::abort();
-        editor.reset();
+        e.editor.reset();
         state.ResumeTiming();
     }
 }
@@ -63,25 +74,17 @@ BENCHMARK(BM_LongText_PasteOneWord)->Unit(benchmark::kMillisecond)->Iterations(3
 
 void BM_LongText_SaveOneWord(benchmark::State &state)
 {
-    const QString word(kCharacters, QLatin1Char('a'));
-    QApplication::clipboard()->setText(word);
     for (auto _ : state) {
         state.PauseTiming();
-        Opener opener;
-        ravo::entryState().DetailTeks[0] = true;
-        auto editor = std::make_unique<ravo::frmText>();
-        editor->show();
-        editor->richDetail()->paste();
-        QApplication::processEvents();
+        Editing e;
+        e.paste();
         state.ResumeTiming();
-
-        editor->cmd_Simpan_Click();
+        e.editor->cmd_Simpan_Click();
         QApplication::processEvents();
-
         state.PauseTiming();
-        if (opener.box->toPlainText().size() != kCharacters)
+        if (e.opener.box->toPlainText().size() != kCharacters)
             std::abort();
-        editor.reset();
+        e.editor.reset();
         state.ResumeTiming();
     }
 }
