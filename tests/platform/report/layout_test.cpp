@@ -61,8 +61,8 @@ std::unique_ptr<Report> sample(const QString &memo, int tableRows)
     Element table;
     table.kind = Element::Table;
     table.object = QStringLiteral("sub");
-    table.columns = {TableColumn{QStringLiteral("Kolom A"), 0, 6000, Format::Plain, false},
-                     TableColumn{QStringLiteral("Kolom B"), 1, 3638, Format::Currency, true}};
+    table.columns = {TableColumn{QStringLiteral("Kolom A"), 0, 6000, Format::Plain, false, {}},
+                     TableColumn{QStringLiteral("Kolom B"), 1, 3638, Format::Currency, true, {}}};
     body.elements = {heading, text, table};
     Section &sign = r->addSection(QStringLiteral("Section2"));
     sign.keepTogether = true;
