@@ -478,7 +478,16 @@ public:
             if (b.keepTogether && y_ + total > kBottom && !atTop() && total <= kBodyHeight)
                 newPage();
             if (b.keepWithNext && bi + 1 < blocks.size()) {
-                const int need = total + blocks[bi + 1].spaceBefore + lead(blocks[bi + 1]);
+                // A run of headings stays with the first lines under the last.
+                int need = total;
+                for (std::size_t k = bi + 1; k < blocks.size(); ++k) {
+                    need += blocks[k].spaceBefore;
+                    if (!blocks[k].keepWithNext || k + 1 == blocks.size()) {
+                        need += lead(blocks[k]);
+                        break;
+                    }
+                    need += height(blocks[k].header) + height(blocks[k].strips);
+                }
                 if (y_ + need > kBottom && !atTop())
                     newPage();
             }

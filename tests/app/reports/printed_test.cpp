@@ -150,5 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "$45,000,000,000,000.00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The proposal of short texts is three pages: Parts I and II fill the first
+// down to the plan table, so that Part III's heading and first text go over;
+// Part III's twelve texts, three headings of its own and two tables fill the
+// second, and Part IV with the signature is the third.
+TEST_F(PrintedProposalTest, EachPartOnItsPage)
+{
+    addProposal(1, "A");
+    const QString path = print(1);
+    ASSERT_EQ(pdfPages(path), 3);
+    const QString one = pdfPageText(path, 1), two = pdfPageText(path, 2), three = pdfPageText(path, 3);
+    EXPECT_TRUE(one.trimmed().startsWith("USULAN KEGIATAN PINJAMAN/HIBAH LUAR NEGERI"));
+    EXPECT_TRUE(one.contains("BAGIAN II. PEMBIAYAAN"));
+    EXPECT_TRUE(one.contains("Rencana Pengeluaran Pembiayaan"));
+    EXPECT_TRUE(one.contains("Halaman 1 dari 3"));
+    EXPECT_TRUE(two.contains("BAGIAN III. JUSTIFIKASI")) << one.right(500).toStdString();
+    EXPECT_TRUE(two.contains("Ringkasan Studi Kelayakan Kegiatan"));
+    EXPECT_TRUE(three.contains("BAGIAN IV. DOKUMENTASI YANG DILAMPIRKAN"));
+    EXPECT_TRUE(three.contains("Ir. Budi Santoso"));
+    EXPECT_TRUE(three.contains("Halaman 3 dari 3"));
+}
+
 } // namespace
 } // namespace ravo::testing
