@@ -88,9 +88,25 @@ Element table(const char *sub, std::vector<TableColumn> columns)
     return Element::table(QString::fromUtf8(sub), std::move(columns), QStringLiteral("-"));
 }
 
-TableColumn col(const char *header, int index, int width, Format format = Format::Plain)
+// The largest amounts a proposal can hold: an amount box takes eleven digits
+// (fourteen characters with their separators); a row's total adds up to five
+// of them, twelve digits.
+const QString kLargestAmount = QStringLiteral("99999999999");
+const QString kLargestTotal = QStringLiteral("999999999999");
+
+TableColumn col(const char *header, int index, int width, Format format = Format::Plain, const QString &widest = {})
 {
-    return TableColumn{QString::fromUtf8(header), index, width, format, format != Format::Plain};
+    return TableColumn{QString::fromUtf8(header), index, width, format, format != Format::Plain, widest};
+}
+
+TableColumn amount(const char *header, int index, int width)
+{
+    return col(header, index, width, Format::Currency, kLargestAmount);
+}
+
+TableColumn total(const char *header, int index, int width)
+{
+    return col(header, index, width, Format::Currency, kLargestTotal);
 }
 
 Element tick(const char *object, const char *label, int indent = 500)
@@ -137,21 +153,18 @@ void addLayout(report::Report &r)
                       field("Indikasi Waktu Pengembalian", 13, Format::Whole),
                       heading("7.", "Nilai Pembiayaan"),
                       table("subNilaiPembiayaan",
-                            {col("Kategori", 0, 2838), col("Pinjaman", 1, 1700, Format::Currency),
-                             col("Hibah", 2, 1700, Format::Currency), col("Dana Pendamping", 3, 1700, Format::Currency),
-                             col("Total", 4, 1700, Format::Currency)}),
+                            {col("Kategori", 0, 2838), amount("Pinjaman", 1, 1700), amount("Hibah", 2, 1700),
+                             amount("Dana Pendamping", 3, 1700), total("Total", 4, 1700)}),
                       heading("8.", "Lokasi Kegiatan"),
                       table("subLokasiKegiatan",
                             {col("Instansi Pelaksana", 0, 1300), col("Propinsi", 1, 1100),
-                             col("Kabupaten/Kota", 2, 1200), col("Pinjaman", 3, 1509, Format::Currency),
-                             col("Hibah", 4, 1509, Format::Currency), col("Dana Pendamping", 5, 1509, Format::Currency),
-                             col("Total", 6, 1509, Format::Currency)}),
+                             col("Kabupaten/Kota", 2, 1200), amount("Pinjaman", 3, 1509), amount("Hibah", 4, 1509),
+                             amount("Dana Pendamping", 5, 1509), total("Total", 6, 1509)}),
                       heading("9.", "Rencana Pengeluaran Pembiayaan"),
                       table("subRencanaKeluarBiaya",
-                            {col("Instansi Pelaksana", 0, 1304), col("Total", 1, 1389, Format::Currency),
-                             col("Tahun 1", 2, 1389, Format::Currency), col("Tahun 2", 3, 1389, Format::Currency),
-                             col("Tahun 3", 4, 1389, Format::Currency), col("Tahun 4", 5, 1389, Format::Currency),
-                             col("Tahun 5", 6, 1389, Format::Currency)})};
+                            {col("Instansi Pelaksana", 0, 1304), total("Total", 1, 1389), amount("Tahun 1", 2, 1389),
+                             amount("Tahun 2", 3, 1389), amount("Tahun 3", 4, 1389), amount("Tahun 4", 5, 1389),
+                             amount("Tahun 5", 6, 1389)})};
     }
     {
         auto &s = section(++n);
@@ -181,7 +194,7 @@ void addLayout(report::Report &r)
                       heading("15.", "Keterkaitan dengan Kegiatan Lain"),
                       table("subKegiatanLain",
                             {col("Judul Kegiatan", 0, 2200), col("Instansi Pelaksana", 1, 1900),
-                             col("Sumber Dana", 2, 1400), col("Tahun", 3, 900), col("Keterangan", 4, 3238)}),
+                             col("Sumber Dana", 2, 1400), col("Tahun", 3, 900, Format::Plain, QStringLiteral("9999-9999")), col("Keterangan", 4, 3238)}),
                       heading("16.", "Ringkasan Studi Kelayakan Kegiatan"),
                       memoField("Kelayakan Teknis", 27),
                       memoField("Kelayakan Finansial", 28),

@@ -5,6 +5,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -30,8 +34,9 @@ ReportViewer::PrinterChooser &printerChooser()
 
 ReportViewer::PdfPathChooser &pdfPathChooser()
 {
-    static ReportViewer::PdfPathChooser chooser = [](QWidget *parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan sebagai PDF"), QString(),
+    // The desktop's own dialog where it offers one, in the desktop's language.
+    static ReportViewer::PdfPathChooser chooser = [](QWidget *parent, const QString &proposed) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Simpan sebagai PDF"), proposed,
                                             QStringLiteral("Dokumen PDF (*.pdf)"));
     };
     return chooser;
@@ -121,8 +126,12 @@ void ReportViewer::showPage(int page)
 {
     if (doc_.pageCount() == 0)
         return;
+    const int before = page_;
     page_ = std::clamp(page, 1, doc_.pageCount());
     refresh();
+    // A new page is read from its top.
+    if (page_ != before)
+        scroll_->verticalScrollBar()->setValue(0);
 }
 
 void ReportViewer::setZoom(double zoom)
@@ -179,14 +188,26 @@ void ReportViewer::saveAsPdf()
 {
     if (doc_.pageCount() == 0)
         return;
-    QString path = pdfPathChooser()(this);
+    QString path = pdfPathChooser()(this, proposedPdfPath());
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     QString error;
-    if (!report::writePdf(doc_, path, &error))
+    if (!report::writePdf(doc_, path, &error)) {
         MsgBox(error, 16, QStringLiteral("RAVO"));
+        return;
+    }
+    XMsgBox(QStringLiteral("Laporan telah disimpan sebagai PDF di:\n%1").arg(QDir::toNativeSeparators(path)), 64,
+            QStringLiteral("RAVO"));
+}
+
+QString ReportViewer::proposedPdfPath() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(pdfName_);
 }
 
 } // namespace ravo

@@ -37,12 +37,20 @@ public:
 
     // The print dialog: sets up the printer and says whether to print.
     using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *parent)>;
-    // The save dialog: the chosen PDF path, empty when cancelled.
-    using PdfPathChooser = std::function<QString(QWidget *parent)>;
+    // The save dialog, opened on the proposed path: the chosen PDF path,
+    // empty when cancelled.
+    using PdfPathChooser = std::function<QString(QWidget *parent, const QString &proposed)>;
     static void setPrinterChooser(PrinterChooser chooser);
     static void setPdfPathChooser(PdfPathChooser chooser);
 
+    // The name a saved PDF is proposed under ("Usulan-12.pdf").
+    void setPdfName(const QString &name) { pdfName_ = name; }
+    // The proposed path: that name in the user's documents folder, or in the
+    // home folder when there is none.
+    QString proposedPdfPath() const;
+
     void print();
+    // Asks where to save, writes the PDF and says where it went.
     void saveAsPdf();
 
 private:
@@ -51,6 +59,7 @@ private:
     report::Report *source_ = nullptr;
     report::LayoutOptions options_;
     report::Document doc_;
+    QString pdfName_ = QStringLiteral("Laporan.pdf");
     int page_ = 0;
     double zoom_ = 1.0;
     QToolBar *toolbar_;

@@ -173,6 +173,7 @@ bool rptRAVO::load()
         try {
             fillCrtRAVO(crtRAVO(), *id, jabatan, nama);
             viewer_->setReportSource(&crtRAVO(), reportLayoutOptions());
+            viewer_->setPdfName(QStringLiteral("Usulan-%1.pdf").arg(*id));
             viewer_->viewReport();
         } catch (const ProposalMissing &) {
             found = false;

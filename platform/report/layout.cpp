@@ -23,6 +23,7 @@ constexpr FontStyle kHeadingFont{10, true};
 constexpr FontStyle kTitleFont{13, true};
 constexpr FontStyle kTableFont{8, false};
 constexpr FontStyle kTableHeader{8, true};
+constexpr double kSmallestTableType = 6;
 
 constexpr int kLabelWidth = 3200; // "label" column of a field line
 constexpr int kColonWidth = 200;
@@ -43,6 +44,56 @@ const QFontMetricsF &metrics(const FontStyle &font)
     if (it == cache->end())
         it = cache->insert(key, new QFontMetricsF(reportFont(font)));
     return **it;
+}
+
+// Longer texts are never measured whole: the font engine adds advances in
+// 26.6 fixed point, which overflows near 2^25 units (a word of some 256,000
+// characters at the report's sizes) and would pass the word as narrow.
+// No line holds this many characters: its narrowest ones are wider than a
+// page divided by it.
+constexpr qsizetype kMeasurable = 2000;
+
+bool fitsWhole(const QFontMetricsF &fm, const QString &text, int width)
+{
+    return text.size() <= kMeasurable && fm.horizontalAdvance(text) <= width;
+}
+
+qsizetype nextBoundary(QStringView s, qsizetype i)
+{
+    return i + (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1);
+}
+
+qsizetype previousBoundary(QStringView s, qsizetype i)
+{
+    return i - (i >= 2 && s[i - 1].isLowSurrogate() && s[i - 2].isHighSurrogate() ? 2 : 1);
+}
+
+// The length of the longest start of s no wider than width, at least one
+// character (a surrogate pair is one). The characters' advances are added up
+// to a first guess, which the measured string then corrects for kerning:
+// the cost is that of one line, however long s is.
+qsizetype fittingPrefix(const QFontMetricsF &fm, QStringView s, int width)
+{
+    if (s.isEmpty())
+        return 0;
+    qsizetype n = 0;
+    double sum = 0;
+    while (n < s.size()) {
+        const qsizetype next = nextBoundary(s, n);
+        const double a = next - n == 1 ? fm.horizontalAdvance(s[n]) : fm.horizontalAdvance(s.mid(n, 2).toString());
+        if (sum + a > width)
+            break;
+        sum += a;
+        n = next;
+    }
+    const qsizetype one = nextBoundary(s, 0);
+    auto fits = [&](qsizetype k) { return fm.horizontalAdvance(s.left(k).toString()) <= width; };
+    n = std::max(n, one);
+    while (n > one && !fits(n))
+        n = previousBoundary(s, n);
+    while (n < s.size() && fits(nextBoundary(s, n)))
+        n = nextBoundary(s, n);
+    return n;
 }
 
 struct Strip {
@@ -152,19 +203,119 @@ Block labelled(const QString &label, const QString &value, int indent)
     return b;
 }
 
-std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::vector<QString> &cells,
-                            const FontStyle &font, std::int64_t shade)
+// A table's columns fitted to the page: its type, and each column's width.
+struct TableFit {
+    FontStyle font = kTableFont;
+    FontStyle header = kTableHeader;
+    std::vector<int> widths;
+};
+
+int widestWord(const QString &text, const FontStyle &font)
+{
+    int w = 0;
+    for (const QString &word : QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(QLatin1Char(' ')))
+        w = std::max(w, textWidth(word, font));
+    return w;
+}
+
+// Columns that hold numbers are made as wide as their widest value and their
+// header's longest word; the text columns share what is left in proportion to
+// their designed widths, each keeping room for its header's longest word. When
+// the numbers leave too little, the whole table takes a smaller type.
+TableFit fitTable(const std::vector<TableColumn> &columns, const LayoutOptions &options)
+{
+    int total = 0;
+    for (const auto &col : columns)
+        total += col.width;
+    TableFit fit;
+    for (double points = kTableFont.points;; points -= 0.5) {
+        fit.font = FontStyle{points, false};
+        fit.header = FontStyle{points, true};
+        fit.widths.assign(columns.size(), 0);
+        std::vector<int> minimum(columns.size(), 0);
+        std::vector<std::size_t> texts;
+        int rest = total;
+        int textMinimum = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const TableColumn &col = columns[c];
+            const int header = widestWord(col.header, fit.header) + 2 * kCellPad;
+            if (col.widest.isEmpty()) {
+                minimum[c] = header;
+                textMinimum += minimum[c];
+                texts.push_back(c);
+                continue;
+            }
+            fit.widths[c] =
+                std::max(header, textWidth(printed(col.widest, col.format, options), fit.font) + 2 * kCellPad);
+            rest -= fit.widths[c];
+        }
+        if (rest < textMinimum && points > kSmallestTableType)
+            continue;
+        if (texts.empty()) {
+            // Only numbers: what is over goes to the last column.
+            if (!fit.widths.empty())
+                fit.widths.back() += rest;
+            return fit;
+        }
+        // Shares in proportion to the design; a column below its minimum is
+        // given that, and the others share the rest again.
+        std::vector<std::size_t> pool = texts;
+        for (bool again = true; again;) {
+            again = false;
+            int design = 0;
+            for (std::size_t c : pool)
+                design += columns[c].width;
+            for (auto it = pool.begin(); it != pool.end(); ++it) {
+                const int share = design > 0 ? static_cast<int>(std::floor(double(rest) * columns[*it].width / design)) : 0;
+                if (share < minimum[*it] && pool.size() > 1) {
+                    fit.widths[*it] = minimum[*it];
+                    rest -= minimum[*it];
+                    pool.erase(it);
+                    again = true;
+                    break;
+                }
+            }
+            if (!again) {
+                int given = 0;
+                for (std::size_t c : pool) {
+                    fit.widths[c] = design > 0 ? static_cast<int>(std::floor(double(rest) * columns[c].width / design)) : 0;
+                    given += fit.widths[c];
+                }
+                fit.widths[pool.back()] += rest - given;
+            }
+        }
+        return fit;
+    }
+}
+
+// A cell's line in its column; a number wider than the column (a value beyond
+// what the column was sized for) is drawn smaller instead of being broken.
+Item cellText(const QString &text, const FontStyle &font, int x, int width, bool alignRight, int top)
+{
+    const int room = width - 2 * kCellPad;
+    FontStyle f = font;
+    while (textWidth(text, f) > room && f.points > 1)
+        f.points = std::floor(f.points * std::max(0.5, double(room) / textWidth(text, f)) * 4) / 4;
+    Item item = textItem(text, f, alignRight ? x + width - kCellPad - textWidth(text, f) : x + kCellPad, top);
+    // On the baseline of the row's other cells.
+    item.baseline = top + static_cast<int>(std::lround(metrics(font).ascent()));
+    item.rect.moveTop(item.baseline - static_cast<int>(std::lround(metrics(f).ascent())));
+    return item;
+}
+
+std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::vector<int> &widths,
+                            const std::vector<QString> &cells, const FontStyle &font, std::int64_t shade)
 {
     const int lh = lineHeight(font);
     std::vector<QStringList> lines;
     int n = 1;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        lines.push_back(wrapText(cells[c], font, std::max(1, columns[c].width - 2 * kCellPad)));
+        lines.push_back(wrapText(cells[c], font, std::max(1, widths[c] - 2 * kCellPad), Numbers::Whole));
         n = std::max(n, static_cast<int>(lines.back().size()));
     }
     int right = kLeft;
-    for (const auto &col : columns)
-        right += col.width;
+    for (int w : widths)
+        right += w;
     std::vector<Strip> strips(n);
     for (int i = 0; i < n; ++i) {
         Strip &s = strips[i];
@@ -177,13 +328,10 @@ std::vector<Strip> tableRow(const std::vector<TableColumn> &columns, const std::
         }
         int x = kLeft;
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (i < lines[c].size() && !lines[c][i].isEmpty()) {
-                const QString &t = lines[c][i];
-                const int tx = columns[c].alignRight ? x + columns[c].width - kCellPad - textWidth(t, font) : x + kCellPad;
-                s.items.push_back(textItem(t, font, tx, padTop));
-            }
+            if (i < lines[c].size() && !lines[c][i].isEmpty())
+                s.items.push_back(cellText(lines[c][i], font, x, widths[c], columns[c].alignRight, padTop));
             s.items.push_back(lineItem(x, 0, x, s.height));
-            x += columns[c].width;
+            x += widths[c];
         }
         s.items.push_back(lineItem(right, 0, right, s.height));
         if (i == 0)
@@ -201,14 +349,15 @@ Block tableBlock(const Element &e, const Report *sub, const LayoutOptions &optio
 {
     Block b;
     b.spaceBefore = kElementGap;
+    const TableFit fit = fitTable(e.columns, options);
     b.ruleLeft = kLeft;
     b.ruleRight = kLeft;
-    for (const auto &col : e.columns)
-        b.ruleRight += col.width;
+    for (int w : fit.widths)
+        b.ruleRight += w;
     std::vector<QString> headers;
     for (const auto &col : e.columns)
         headers.push_back(col.header);
-    b.header = tableRow(e.columns, headers, kTableHeader, kHeaderShade);
+    b.header = tableRow(e.columns, fit.widths, headers, fit.header, kHeaderShade);
     for (Strip &s : b.header)
         s.groupStart = false;
     const int rows = sub ? sub->rowCount() : 0;
@@ -216,12 +365,11 @@ Block tableBlock(const Element &e, const Report *sub, const LayoutOptions &optio
         std::vector<QString> cells;
         for (const auto &col : e.columns)
             cells.push_back(printed(sub->value(r, col.field), col.format, options));
-        for (Strip &s : tableRow(e.columns, cells, kTableFont, -1))
+        for (Strip &s : tableRow(e.columns, fit.widths, cells, fit.font, -1))
             b.strips.push_back(std::move(s));
     }
     if (rows == 0)
-        for (Strip &s : tableRow({TableColumn{QString(), -1, b.ruleRight - kLeft, Format::Plain, false}}, {e.emptyText},
-                                 kTableFont, -1))
+        for (Strip &s : tableRow({TableColumn{}}, {b.ruleRight - kLeft}, {e.emptyText}, fit.font, -1))
             b.strips.push_back(std::move(s));
     return b;
 }
@@ -330,7 +478,16 @@ public:
             if (b.keepTogether && y_ + total > kBottom && !atTop() && total <= kBodyHeight)
                 newPage();
             if (b.keepWithNext && bi + 1 < blocks.size()) {
-                const int need = total + blocks[bi + 1].spaceBefore + lead(blocks[bi + 1]);
+                // A run of headings stays with the first lines under the last.
+                int need = total;
+                for (std::size_t k = bi + 1; k < blocks.size(); ++k) {
+                    need += blocks[k].spaceBefore;
+                    if (!blocks[k].keepWithNext || k + 1 == blocks.size()) {
+                        need += lead(blocks[k]);
+                        break;
+                    }
+                    need += height(blocks[k].header) + height(blocks[k].strips);
+                }
                 if (y_ + need > kBottom && !atTop())
                     newPage();
             }
@@ -424,7 +581,19 @@ int lineHeight(const FontStyle &font)
     return static_cast<int>(std::ceil(metrics(font).lineSpacing()));
 }
 
-QStringList wrapText(const QString &text, const FontStyle &font, int width)
+bool isNumberWord(QStringView word)
+{
+    bool digit = false;
+    for (QChar c : word) {
+        if (c.isDigit())
+            digit = true;
+        else if (!QStringView(u"$,.-/()%+").contains(c))
+            return false;
+    }
+    return digit;
+}
+
+QStringList wrapText(const QString &text, const FontStyle &font, int width, Numbers numbers)
 {
     const QFontMetricsF &fm = metrics(font);
     QStringList out;
@@ -434,26 +603,32 @@ QStringList wrapText(const QString &text, const FontStyle &font, int width)
     for (const QString &paragraph : paragraphs) {
         QString line;
         bool first = true;
-        for (QString word : paragraph.split(QLatin1Char(' '))) {
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
             const QString candidate = first ? word : line + QLatin1Char(' ') + word;
-            if (fm.horizontalAdvance(candidate) <= width) {
+            if (fitsWhole(fm, candidate, width)) {
                 line = candidate;
                 first = false;
                 continue;
             }
             if (!first)
                 out << line;
+            first = false;
+            if (numbers == Numbers::Whole && isNumberWord(word)) {
+                line = word;
+                continue;
+            }
             // A word wider than the column breaks inside, as many characters
             // to a line as fit (at least one).
-            while (word.size() > 1 && fm.horizontalAdvance(word) > width) {
-                int n = 1;
-                while (n < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= width)
-                    ++n;
-                out << word.left(n);
-                word = word.mid(n);
+            const QStringView rest(word);
+            qsizetype p = 0;
+            for (;;) {
+                const qsizetype n = fittingPrefix(fm, rest.mid(p), width);
+                if (p + n >= rest.size())
+                    break;
+                out << word.mid(p, n);
+                p += n;
             }
-            line = word;
-            first = false;
+            line = word.mid(p);
         }
         out << line;
     }

@@ -61,10 +61,17 @@ struct LayoutOptions {
     };
 };
 
+// Whether a word that is a number (digits with "$,.-/()%+", such as
+// "$92,000,000.00" or "2009-2010") may break inside when wider than the line.
+enum class Numbers { MayBreak, Whole };
+
 // Lines of a text no wider than width twips: CR LF (or a lone CR or LF) ends a
 // line, lines break between words, and a word wider than the width breaks
-// inside. An empty text is one empty line.
-QStringList wrapText(const QString &text, const FontStyle &font, int width);
+// inside, unless it is a number kept Whole, which then stands alone on a line
+// wider than the width. An empty text is one empty line. The time taken grows
+// with the length of the text, however long its words.
+QStringList wrapText(const QString &text, const FontStyle &font, int width, Numbers numbers = Numbers::MayBreak);
+bool isNumberWord(QStringView word);
 int textWidth(const QString &text, const FontStyle &font);
 int lineHeight(const FontStyle &font);
 

@@ -68,9 +68,14 @@ struct FieldObject {
 struct TableColumn {
     QString header;
     int field = -1;
-    int width = 0; // twips
+    int width = 0; // twips, as designed; the layout may give it more or less
     Format format = Format::Plain;
     bool alignRight = false;
+    // The widest value the column must hold on one line, as stored (it is
+    // printed in the column's format): the column is never made narrower than
+    // that, and columns without one give up width to it. Empty for a text
+    // column, whose words may wrap.
+    QString widest;
 };
 
 // One printed element of a section.

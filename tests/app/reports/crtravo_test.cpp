@@ -151,7 +151,19 @@ TEST(CrtRavoDefinition, ObjectIdentifiers)
         {16562, "KakBox"},             {16564, "DskkBox"},             {16570, "SuratPemdaBox"},
         {16575, "SuratBumnBox"}};
     EXPECT_EQ(r->objectIds(), expected);
-    EXPECT_EQ(&crtRAVO(), &crtRAVO());
+}
+
+// The definition of the run keeps what was set in it from one use to the
+// next, and a new definition starts empty.
+TEST(CrtRavoDefinition, OneDefinitionKeptForTheRun)
+{
+    crtRAVO().text("JabatanText")->text = "Menteri Keuangan";
+    crtRAVO().box("KakBox")->fillColour = kBoxBlack;
+    EXPECT_EQ(crtRAVO().text("JabatanText")->text, "Menteri Keuangan");
+    EXPECT_EQ(crtRAVO().box("KakBox")->fillColour, kBoxBlack);
+    EXPECT_EQ(makeCrtRAVO()->text("JabatanText")->text, QString());
+    crtRAVO().text("JabatanText")->text.clear();
+    crtRAVO().box("KakBox")->fillColour = kBoxWhite;
 }
 
 std::vector<std::uint32_t> boxColours(report::Report &r)
@@ -275,7 +287,13 @@ TEST_F(ReportTest, ALoadFailingPartWayKeepsNoRowsOfTheEarlierProposal)
     for (const QString &name : r->subreportNames())
         EXPECT_EQ(r->subreport(name)->rowCount(), 0) << name.toStdString();
     EXPECT_EQ(boxColours(*r), (std::vector<std::uint32_t>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
-    EXPECT_NE(r->value(0, 1), "Judul A");
+    // The main data is the row of the proposal asked for, read before the
+    // failing query; nothing of the earlier one is left in the texts either.
+    ASSERT_EQ(r->rowCount(), 1);
+    EXPECT_EQ(r->value(0, 0), "2");
+    EXPECT_EQ(r->value(0, 1), "Judul B");
+    EXPECT_EQ(r->text("InstansiText")->text, "Kementerian Keuangan (Kementerian Negara/Lembaga)");
+    EXPECT_EQ(r->text("JabatanText")->text, "Menteri");
 }
 
 bool pagesHold(const report::Document &doc, const QString &text)

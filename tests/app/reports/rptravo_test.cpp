@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +38,10 @@ protected:
         lst_ = new QTreeWidget(&list_);
         lst_->setObjectName("lst_Usulan");
         registerWindow(&list_);
-        ReportViewer::setPdfPathChooser([this](QWidget *) { return pdfPath_; });
+        ReportViewer::setPdfPathChooser([this](QWidget *, const QString &proposed) {
+            proposed_ = proposed;
+            return pdfPath_;
+        });
         ReportViewer::setPrinterChooser([this](QPrinter &printer, QWidget *) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath_);
@@ -45,7 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        ReportViewer::setPdfPathChooser([](QWidget *) { return QString(); });
+        ReportViewer::setPdfPathChooser([](QWidget *, const QString &) { return QString(); });
         ReportViewer::setPrinterChooser([](QPrinter &, QWidget *) { return false; });
         EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("; ").toStdString();
         ReportTest::TearDown();
@@ -99,6 +104,7 @@ protected:
     QWidget list_;
     QTreeWidget *lst_ = nullptr;
     QString pdfPath_ = QString::fromStdString(dir_.file("usulan.pdf"));
+    QString proposed_; // the path the save dialog was opened on
 };
 
 struct MissingCase {
@@ -143,14 +149,15 @@ TEST_F(ReportWindowTest, PrintShowsTheProposalAndTutupClosesBothWindows)
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ReportViewer *viewer = viewerOf(w);
         ASSERT_NE(viewer, nullptr);
-        ASSERT_GE(viewer->document().pageCount(), 1);
         EXPECT_EQ(viewer->currentPage(), 1);
-        EXPECT_EQ(viewer->findChild<QLabel *>("lblHalaman")->text(),
-                  QString("Halaman 1 dari %1").arg(viewer->document().pageCount()));
+        // Three pages: Parts I and II, Part III, Part IV with the signature
+        // (PrintedProposalTest.EachPartOnItsPage shows where they fall).
+        EXPECT_EQ(viewer->findChild<QLabel *>("lblHalaman")->text(), "Halaman 1 dari 3");
         EXPECT_EQ(crtRAVO().text("InstansiText")->text, "Pemerintah Kabupaten Bogor (Propinsi Jawa Barat)");
         EXPECT_EQ(crtRAVO().subreport("subInstansiPelaksana")->rowCount(), 1);
         viewer->findChild<QAction *>("actTerakhir")->trigger();
-        EXPECT_EQ(viewer->currentPage(), viewer->document().pageCount());
+        EXPECT_EQ(viewer->currentPage(), 3);
+        EXPECT_EQ(viewer->findChild<QLabel *>("lblHalaman")->text(), "Halaman 3 dari 3");
         tutup(w);
     });
     showWindowModal("rptRAVO2", &list_);
@@ -215,8 +222,14 @@ TEST_F(ReportWindowTest, SavedPdfHoldsTitleInstitutionAmountAndSignatory)
 {
     addProposal(3, "Irigasi");
     select("3");
+    testhooks::answerMsgBoxes({vbOK});
     withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actSimpanPdf")->trigger(); });
     showWindowModal("rptRAVO2", &list_);
+    // Where it went is told once the file is there.
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Laporan telah disimpan sebagai PDF di:\n" + pdfPath_);
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 64);
+    EXPECT_EQ(testhooks::msgBoxes()[0].title, "RAVO");
     const QString text = pdfText(pdfPath_).simplified();
     EXPECT_TRUE(text.contains("USULAN KEGIATAN PINJAMAN/HIBAH LUAR NEGERI")) << text.left(600).toStdString();
     EXPECT_TRUE(text.contains("Judul Irigasi"));
@@ -224,8 +237,63 @@ TEST_F(ReportWindowTest, SavedPdfHoldsTitleInstitutionAmountAndSignatory)
     EXPECT_TRUE(text.contains("$1,500,000.00"));
     EXPECT_TRUE(text.contains("Menteri Pekerjaan Umum"));
     EXPECT_TRUE(text.contains("Ir. Budi Santoso, M.Sc."));
+}
+
+struct ProposedCase {
+    const char *name;
+    const char *documents; // the user's documents folder under home, "" for none
+    bool exists;
+    const char *expected; // under home
+};
+
+class ProposedPdfPathTest : public ReportWindowTest, public ::testing::WithParamInterface<ProposedCase> {
+protected:
+    void SetUp() override
+    {
+        ReportWindowTest::SetUp();
+        for (const char *name : {"HOME", "XDG_CONFIG_HOME"})
+            saved_.emplace_back(name, qgetenv(name));
+        home_ = QString::fromStdString(dir_.file("rumah"));
+        QDir().mkpath(home_ + "/.config");
+        qputenv("HOME", home_.toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_ + "/.config").toUtf8());
+    }
+    void TearDown() override
+    {
+        for (const auto &[name, value] : saved_)
+            qputenv(name, value);
+        ReportWindowTest::TearDown();
+    }
+    std::vector<std::pair<const char *, QByteArray>> saved_;
+    QString home_;
+};
+
+// The save dialog opens on "Usulan-<id>.pdf" in the user's documents folder,
+// or in the home folder when that folder is missing.
+TEST_P(ProposedPdfPathTest, NameFromTheProposalInTheDocumentsFolder)
+{
+    const ProposedCase &c = GetParam();
+    if (*c.documents) {
+        QFile dirs(home_ + "/.config/user-dirs.dirs");
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/") + c.documents + "\"\n");
+        dirs.close();
+        if (c.exists)
+            QDir().mkpath(home_ + "/" + c.documents);
+    }
+    addProposal(27, "Irigasi");
+    select("27");
+    pdfPath_.clear(); // the dialog is cancelled
+    withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actSimpanPdf")->trigger(); });
+    showWindowModal("rptRAVO2", &list_);
+    EXPECT_EQ(proposed_, home_ + "/" + c.expected);
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Reports, ProposedPdfPathTest,
+                         ::testing::Values(ProposedCase{"DocumentsFolder", "Dokumen", true, "Dokumen/Usulan-27.pdf"},
+                                           ProposedCase{"DocumentsFolderMissing", "Dokumen", false, "Usulan-27.pdf"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ReportWindowTest, PrintedThroughThePrinterChooser)
 {
@@ -233,7 +301,12 @@ TEST_F(ReportWindowTest, PrintedThroughThePrinterChooser)
     select("3");
     withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actCetak")->trigger(); });
     showWindowModal("rptRAVO2", &list_);
-    EXPECT_TRUE(pdfText(pdfPath_).contains("Judul Cetak"));
+    // Every page of the three reaches the printer, the title first.
+    EXPECT_EQ(pdfPages(pdfPath_), 3);
+    const QString first = pdfPageText(pdfPath_, 1).trimmed();
+    EXPECT_TRUE(first.startsWith("USULAN KEGIATAN PINJAMAN/HIBAH LUAR NEGERI")) << first.left(200).toStdString();
+    EXPECT_TRUE(first.contains("Judul Cetak"));
+    EXPECT_TRUE(pdfPageText(pdfPath_, 3).contains("Ir. Budi Santoso, M.Sc."));
 }
 
 TEST_F(ReportWindowTest, PdfIntoAFolderThatCannotBeWrittenReportsAnErrorAndLeavesNoFile)

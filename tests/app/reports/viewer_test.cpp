@@ -1,7 +1,11 @@
 #include "app/reports/reportviewer.h"
 #include "app/shell/testhooks.h"
+#include "platform/report/render.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
@@ -10,14 +14,23 @@
 namespace ravo::testing {
 namespace {
 
-// A report of `lines` one-line texts.
+// A report of `lines` one-line captions, "baris 1" to "baris <lines>".
+// Each is a line of the 9-point body type, 210 twips (DejaVu Sans spaces its
+// lines 1.164 em: 180 twips x 1.164 = 209.5, rounded up), with 100 twips
+// above it except at the top of a page. The body of an A4 page runs from the
+// top margin (1134) to the page number's line (16838 - 1134 - 400 = 15304):
+// 14170 twips, which hold 210 + 45 x 310 = 14160, 46 captions. 200 captions
+// are 4 pages of 46 and a fifth of 16.
 std::unique_ptr<report::Report> pagesReport(int lines)
 {
     auto r = std::make_unique<report::Report>("r", "r.ttx", std::vector<report::FieldDef>{});
     report::Section &s = r->addSection("Section1");
-    for (int i = 0; i < lines; ++i)
-        s.elements.push_back(report::Element::textLine(QString(), "t"));
-    r->addText("t", 1, "baris");
+    for (int i = 0; i < lines; ++i) {
+        report::Element e;
+        e.kind = report::Element::Caption;
+        e.label = QString("baris %1").arg(i + 1);
+        s.elements.push_back(e);
+    }
     return r;
 }
 
@@ -36,23 +49,71 @@ TEST_F(ViewerTest, PagesThroughTheReport)
     auto r = pagesReport(200);
     viewer_.setReportSource(r.get());
     viewer_.viewReport();
-    const int n = viewer_.document().pageCount();
-    ASSERT_GE(n, 3);
-    EXPECT_EQ(pageText(), QString("Halaman 1 dari %1").arg(n));
+    const int n = 5;
+    ASSERT_EQ(viewer_.document().pageCount(), n);
+    EXPECT_EQ(pageText(), "Halaman 1 dari 5");
     EXPECT_FALSE(action("actPertama")->isEnabled());
     EXPECT_FALSE(action("actSebelumnya")->isEnabled());
     action("actBerikutnya")->trigger();
     EXPECT_EQ(viewer_.currentPage(), 2);
-    EXPECT_EQ(pageText(), QString("Halaman 2 dari %1").arg(n));
+    EXPECT_EQ(pageText(), "Halaman 2 dari 5");
     EXPECT_TRUE(action("actSebelumnya")->isEnabled());
     action("actTerakhir")->trigger();
     EXPECT_EQ(viewer_.currentPage(), n);
+    EXPECT_EQ(pageText(), "Halaman 5 dari 5");
     EXPECT_FALSE(action("actBerikutnya")->isEnabled());
     EXPECT_FALSE(action("actTerakhir")->isEnabled());
     action("actSebelumnya")->trigger();
     EXPECT_EQ(viewer_.currentPage(), n - 1);
     action("actPertama")->trigger();
     EXPECT_EQ(viewer_.currentPage(), 1);
+}
+
+// The picture is the page the label names: drawn alike, and not the page
+// before it.
+TEST_F(ViewerTest, ThePictureIsThePageItNames)
+{
+    auto r = pagesReport(200);
+    viewer_.setReportSource(r.get());
+    viewer_.viewReport();
+    ASSERT_EQ(viewer_.document().pageCount(), 5);
+    auto shown = [this] {
+        return viewer_.findChild<QLabel *>("imgHalaman")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto drawn = [this](int page) {
+        return report::renderPage(viewer_.document().pages[page - 1], viewer_.logicalDpiX())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage first = shown();
+    EXPECT_EQ(first, drawn(1));
+    for (const char *name : {"actBerikutnya", "actBerikutnya", "actTerakhir", "actSebelumnya"}) {
+        action(name)->trigger();
+        const int page = viewer_.currentPage();
+        EXPECT_EQ(pageText(), QString("Halaman %1 dari 5").arg(page));
+        const QImage picture = shown();
+        EXPECT_EQ(picture, drawn(page)) << name;
+        EXPECT_NE(picture, drawn(page == 1 ? 2 : page - 1)) << name;
+    }
+}
+
+// Paging from the bottom of one page shows the next one from its top.
+TEST_F(ViewerTest, ANewPageIsShownFromItsTop)
+{
+    auto r = pagesReport(200);
+    viewer_.setReportSource(r.get());
+    viewer_.viewReport();
+    viewer_.resize(700, 400);
+    viewer_.show();
+    QApplication::processEvents();
+    QScrollBar *bar = viewer_.findChild<QScrollArea *>("scrPratinjau")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (const char *name : {"actBerikutnya", "actBerikutnya", "actSebelumnya", "actTerakhir", "actPertama"}) {
+        bar->setValue(bar->maximum());
+        action(name)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0) << name;
+    }
+    viewer_.hide();
 }
 
 TEST_F(ViewerTest, ZoomScalesThePage)
@@ -71,7 +132,7 @@ TEST_F(ViewerTest, ZoomScalesThePage)
 TEST_F(ViewerTest, WithoutAReportNothingCanBePrintedOrSaved)
 {
     int asked = 0;
-    ReportViewer::setPdfPathChooser([&](QWidget *) {
+    ReportViewer::setPdfPathChooser([&](QWidget *, const QString &) {
         ++asked;
         return QString();
     });
@@ -86,7 +147,7 @@ TEST_F(ViewerTest, WithoutAReportNothingCanBePrintedOrSaved)
     viewer_.print();
     viewer_.saveAsPdf();
     EXPECT_EQ(asked, 0);
-    ReportViewer::setPdfPathChooser([](QWidget *) { return QString(); });
+    ReportViewer::setPdfPathChooser([](QWidget *, const QString &) { return QString(); });
     ReportViewer::setPrinterChooser([](QPrinter &, QWidget *) { return false; });
 }
 

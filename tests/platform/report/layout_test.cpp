@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include "tests/platform/report/samples.h"
+
 #include <gtest/gtest.h>
 
 namespace ravo::report {
@@ -61,8 +63,8 @@ std::unique_ptr<Report> sample(const QString &memo, int tableRows)
     Element table;
     table.kind = Element::Table;
     table.object = QStringLiteral("sub");
-    table.columns = {TableColumn{QStringLiteral("Kolom A"), 0, 6000, Format::Plain, false},
-                     TableColumn{QStringLiteral("Kolom B"), 1, 3638, Format::Currency, true}};
+    table.columns = {TableColumn{QStringLiteral("Kolom A"), 0, 6000, Format::Plain, false, {}},
+                     TableColumn{QStringLiteral("Kolom B"), 1, 3638, Format::Currency, true, {}}};
     body.elements = {heading, text, table};
     Section &sign = r->addSection(QStringLiteral("Section2"));
     sign.keepTogether = true;
@@ -153,8 +155,11 @@ TEST(ReportLayout, LongMemoGrowsThePagesRepeatsTheHeaderAndEndsWithTheSignature)
 TEST(ReportLayout, ATableCellLongerThanAPageContinuesUnderTheRepeatedHeader)
 {
     auto r = sample(QStringLiteral("pendek"), 0);
-    const QString cell = words(4000);
-    r->subreport(QStringLiteral("sub"))->setDataSource(RowSet{2, {{cell, QStringLiteral("5")}}});
+    // 200 lines of one short word each: more than two pages of a cell.
+    QStringList cellLines;
+    for (int i = 1; i <= 200; ++i)
+        cellLines << QStringLiteral("kata%1").arg(i);
+    r->subreport(QStringLiteral("sub"))->setDataSource(RowSet{2, {{cellLines.join(QStringLiteral("\r\n")), QStringLiteral("5")}}});
     const Document doc = layout(*r);
     ASSERT_GE(doc.pageCount(), 3);
     QStringList printed;
@@ -170,8 +175,8 @@ TEST(ReportLayout, ATableCellLongerThanAPageContinuesUnderTheRepeatedHeader)
             EXPECT_NE(header, nullptr);
         }
     }
-    // The cell's lines, each once and in order: 6000 twips less the padding.
-    EXPECT_EQ(printed, wrapText(cell, FontStyle{8, false}, 6000 - 120));
+    // The cell's lines, each once and in order.
+    EXPECT_EQ(printed, cellLines);
 }
 
 TEST(ReportLayout, EverythingStaysInsideTheMargins)
@@ -187,9 +192,11 @@ TEST(ReportLayout, EverythingStaysInsideTheMargins)
         }
 }
 
-TEST(ReportLayout, HeadingKeptWithWhatFollows)
+TEST(ReportLayout, HeadingsKeptWithWhatFollows)
 {
-    // Enough table rows to push the heading near the bottom of page one.
+    // Enough captions to push the headings near the bottom of page one; a
+    // part's heading stands above a numbered one.
+    int moved = 0;
     for (int rows = 40; rows < 70; ++rows) {
         auto r = std::make_unique<Report>(QStringLiteral("r"), QStringLiteral("r.ttx"),
                                           std::vector<FieldDef>{{"Teks", FieldType::Memo, 0}});
@@ -201,19 +208,115 @@ TEST(ReportLayout, HeadingKeptWithWhatFollows)
             c.label = QStringLiteral("baris %1").arg(i);
             s.elements.push_back(c);
         }
-        Element h;
-        h.kind = Element::Heading;
-        h.label = QStringLiteral("Judul Bagian");
-        Element m;
-        m.kind = Element::Memo;
-        m.field = 0;
-        s.elements.push_back(h);
-        s.elements.push_back(m);
+        s.elements.push_back(Element::heading(QString(), QStringLiteral("BAGIAN I")));
+        s.elements.push_back(Element::heading(QStringLiteral("1."), QStringLiteral("Judul Bagian")));
+        s.elements.push_back(Element::memo(QString(), 0));
         const Document doc = layout(*r);
-        for (const Page &page : doc.pages)
-            EXPECT_EQ(findText(page, QStringLiteral("Judul Bagian")) != nullptr, findText(page, QStringLiteral("isi")) != nullptr)
-                << rows;
+        for (const Page &page : doc.pages) {
+            const bool text = findText(page, QStringLiteral("isi")) != nullptr;
+            EXPECT_EQ(findText(page, QStringLiteral("Judul Bagian")) != nullptr, text) << rows;
+            EXPECT_EQ(findText(page, QStringLiteral("BAGIAN I")) != nullptr, text) << rows;
+        }
+        moved += doc.pageCount() > 1 && findText(doc.pages[1], QStringLiteral("baris 0")) == nullptr &&
+                 findText(doc.pages[1], QStringLiteral("BAGIAN I")) != nullptr;
     }
+    EXPECT_GT(moved, 0);
+}
+
+// The texts of the items on each page, with the page's number last.
+std::vector<QStringList> pageTexts(const Document &doc)
+{
+    std::vector<QStringList> out;
+    for (const Page &page : doc.pages)
+        out.push_back(texts(page));
+    return out;
+}
+
+// The signing official's position over three lines, the room to sign and the
+// name stay on one page, wherever the text above them ends.
+TEST(ReportLayout, SignatureBlockKeptOnOnePage)
+{
+    const QStringList jabatan = {QStringLiteral("Menteri Negara Perencanaan"), QStringLiteral("Pembangunan Nasional/"),
+                                 QStringLiteral("Kepala Bappenas")};
+    int moved = 0;
+    for (int lines = 50; lines <= 67; ++lines) {
+        auto r = std::make_unique<Report>(QStringLiteral("r"), QStringLiteral("r.ttx"),
+                                          std::vector<FieldDef>{{"Teks", FieldType::Memo, 0}});
+        QStringList memo;
+        for (int i = 0; i < lines; ++i)
+            memo << QStringLiteral("baris");
+        r->setDataSource(RowSet{1, {{memo.join(QStringLiteral("\r\n"))}}});
+        r->addText(QStringLiteral("JabatanText"), 1, jabatan.join(QStringLiteral("\r\n")));
+        r->addText(QStringLiteral("NamaText"), 2, QStringLiteral("Ir. Budi Santoso"));
+        r->addSection(QStringLiteral("Section1")).elements = {Element::memo(QString(), 0)};
+        Section &sign = r->addSection(QStringLiteral("Section2"));
+        sign.keepTogether = true;
+        Element e;
+        e.kind = Element::Signature;
+        e.objects = {QStringLiteral("JabatanText"), QStringLiteral("NamaText")};
+        sign.elements = {e};
+        const std::vector<QStringList> pages = pageTexts(layout(*r));
+        int holding = 0;
+        for (const QStringList &page : pages) {
+            const int here = static_cast<int>(page.contains(jabatan[0])) + page.contains(jabatan[1]) +
+                             page.contains(jabatan[2]) + page.contains(QStringLiteral("Ir. Budi Santoso"));
+            EXPECT_TRUE(here == 0 || here == 4) << lines;
+            holding += here == 4;
+        }
+        EXPECT_EQ(holding, 1) << lines;
+        moved += pages.size() == 2 && !pages[1].contains(QStringLiteral("baris"));
+    }
+    EXPECT_GT(moved, 0);
+}
+
+// One word of a mebibyte, as pasted: broken at the line's width into lines
+// that together are the word, every line within the margins.
+TEST(ReportLayout, AWordOfAMebibyteIsLaidOutWhole)
+{
+    const QString word = testing::oneWord(1 << 20);
+    auto r = testing::memoReport(word);
+    LayoutOptions options;
+    options.pageNumber = nullptr;
+    const Document doc = layout(*r, options);
+    // A line holds some 80 of these characters (about 120 twips each in 9
+    // point) and a page 67 lines: well over 150 pages.
+    EXPECT_GT(doc.pageCount(), 150);
+    QStringList lines;
+    for (const Page &page : doc.pages)
+        for (const Item &item : page.items) {
+            ASSERT_EQ(item.kind, Item::Text);
+            lines << item.text;
+        }
+    QString joined;
+    const FontStyle body{9, false};
+    const int width = kPageWidth - 2 * kMargin;
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(textWidth(lines[i], body), width) << i;
+        // Full: the next character would not have fitted.
+        if (i + 1 < lines.size())
+            EXPECT_GT(textWidth(lines[i] + lines[i + 1].front(), body), width) << i;
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined.size(), word.size());
+    EXPECT_TRUE(joined == word);
+}
+
+TEST(ReportLayout, NumbersInATableCellStayWhole)
+{
+    const FontStyle table{8, false};
+    const int width = textWidth(QStringLiteral("$92,000,000.0"), table);
+    EXPECT_EQ(wrapText(QStringLiteral("$92,000,000.00"), table, width, Numbers::Whole),
+              QStringList{QStringLiteral("$92,000,000.00")});
+    EXPECT_EQ(wrapText(QStringLiteral("sejak 2009-2010"), table, textWidth(QStringLiteral("2009-201"), table),
+                       Numbers::Whole),
+              (QStringList{QStringLiteral("sejak"), QStringLiteral("2009-2010")}));
+    // A word that is no number still breaks.
+    EXPECT_EQ(wrapText(QStringLiteral("abcdefgh"), table, textWidth(QStringLiteral("abcd"), table), Numbers::Whole),
+              (QStringList{QStringLiteral("abcd"), QStringLiteral("efgh")}));
+    for (const char *number : {"$92,000,000.00", "2009-2010", "($1,500.00)", "12.5%", "01/02"})
+        EXPECT_TRUE(isNumberWord(QString::fromUtf8(number))) << number;
+    for (const char *text : {"", "$", "-", "BB-7", "2009a", "Rp1.000"})
+        EXPECT_FALSE(isNumberWord(QString::fromUtf8(text))) << text;
 }
 
 } // namespace

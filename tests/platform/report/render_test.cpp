@@ -1,9 +1,11 @@
 #include "platform/report/render.h"
 #include "tests/platform/report/pdftext.h"
+#include "tests/platform/report/samples.h"
 #include "tests/support/tempdir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <unistd.h>
@@ -75,7 +77,7 @@ TEST(ReportRender, PaperSizeIsA4AtTheResolution)
 
 using testing::pdfText;
 
-TEST(ReportRender, PdfHoldsTheTextsAndItsPages)
+TEST(ReportRender, PdfHoldsTheTextsOfTicks)
 {
     testing::TempDir dir;
     auto r = ticks(0, 0xFFFFFF);
@@ -86,9 +88,52 @@ TEST(ReportRender, PdfHoldsTheTextsAndItsPages)
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Laporan Percobaan"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Kotak dua")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Halaman 1 dari 1")));
     // Nothing else is left in the folder.
     EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files), QStringList{"laporan.pdf"});
+}
+
+// A text of 135 lines, "baris 1" to "baris 135". A line of the 9-point body
+// type is 210 twips (DejaVu Sans spaces its lines 1.164 em: 180 twips x 1.164
+// = 209.5, rounded up). The body of an A4 page runs from the top margin (1134)
+// to the page number's line (16838 - 1134 - 400 = 15304), 14170 twips: 67
+// lines (14070; 68 would be 14280). So 67, 67 and the last line alone: three
+// pages, each with its number.
+TEST(ReportRender, EveryPageReachesThePdf)
+{
+    ASSERT_EQ(lineHeight(FontStyle{9, false}), 210);
+    testing::TempDir dir;
+    QStringList lines;
+    for (int i = 1; i <= 135; ++i)
+        lines << QStringLiteral("baris %1").arg(i);
+    auto r = testing::memoReport(lines.join(QStringLiteral("\r\n")));
+    const QString path = QString::fromStdString(dir.file("laporan.pdf"));
+    ASSERT_TRUE(writePdf(layout(*r), path));
+    ASSERT_EQ(testing::pdfPages(path), 3);
+    const QStringList first = testing::pdfPageText(path, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.front().trimmed(), QStringLiteral("baris 1"));
+    EXPECT_TRUE(testing::pdfPageText(path, 1).contains(QStringLiteral("baris 67\n")));
+    EXPECT_TRUE(testing::pdfPageText(path, 2).contains(QStringLiteral("baris 68\n")));
+    EXPECT_TRUE(testing::pdfPageText(path, 2).contains(QStringLiteral("baris 134\n")));
+    const QString third = testing::pdfPageText(path, 3).simplified();
+    EXPECT_EQ(third, QStringLiteral("baris 135 Halaman 3 dari 3"));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(testing::pdfPageText(path, page).contains(QStringLiteral("Halaman %1 dari 3").arg(page))) << page;
+}
+
+// One word of a mebibyte prints in full, over as many pages as it takes.
+TEST(ReportRender, AWordOfAMebibytePrintsInFull)
+{
+    testing::TempDir dir;
+    const QString word = testing::oneWord(1 << 20);
+    auto r = testing::memoReport(word);
+    const QString path = QString::fromStdString(dir.file("kata.pdf"));
+    ASSERT_TRUE(writePdf(layout(*r), path));
+    QString printed = pdfText(path);
+    printed.remove(QRegularExpression(QStringLiteral("Halaman \\d+ dari \\d+")));
+    printed.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(printed.size(), word.size());
+    EXPECT_TRUE(printed == word);
 }
 
 TEST(ReportRender, PdfBreaksLinesWhereTheLayoutDid)
@@ -97,10 +142,7 @@ TEST(ReportRender, PdfBreaksLinesWhereTheLayoutDid)
     QStringList words;
     for (int i = 0; i < 400; ++i)
         words << QStringLiteral("kata%1").arg(i * 37 % 1000);
-    auto r = std::make_unique<Report>(QStringLiteral("r"), QStringLiteral("r.ttx"),
-                                      std::vector<FieldDef>{{"Teks", FieldType::Memo, 0}});
-    r->setDataSource(RowSet{1, {{words.join(QLatin1Char(' '))}}});
-    r->addSection(QStringLiteral("Section1")).elements = {Element::memo(QString(), 0)};
+    auto r = testing::memoReport(words.join(QLatin1Char(' ')));
     const Document doc = layout(*r);
     QStringList laidOut;
     for (const Item &item : doc.pages[0].items)
