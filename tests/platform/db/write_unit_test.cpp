@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 using namespace ravo::db;
+using ravo::testing::failure;
 
 namespace {
 
@@ -64,16 +65,6 @@ protected:
             nullptr);
     }
     void allowReading() { sqlite3_set_authorizer(handle(), nullptr, nullptr); }
-
-    static std::string failure(const std::function<void()> &action)
-    {
-        try {
-            action();
-        } catch (const DbError &e) {
-            return e.what();
-        }
-        return "(no failure)";
-    }
 
     ravo::testing::TempDir dir_;
     std::string path_;
