@@ -11,24 +11,6 @@ namespace {
 // the user interface must not freeze for long.
 constexpr int kBusyTimeoutMs = 2000;
 
-// The engine's own text for a failure, with the system's reason after it
-// where the failure came from the file system; meaning gets the latter in
-// Indonesian.
-std::string engineText(sqlite3 *db, int rc, std::string *meaning)
-{
-    // A refusal of the layer's own leaves no engine message behind.
-    std::string engine = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int primary = rc & 0xFF;
-    const int system = db ? sqlite3_system_errno(db) : 0;
-    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
-        const std::string what = systemFailureMeaning(system);
-        if (meaning && !what.empty())
-            *meaning += ": " + what;
-        engine += std::string("; ") + std::strerror(system);
-    }
-    return engine;
-}
-
 [[noreturn]] void openFailure(sqlite3 *db, int rc, const std::string &path)
 {
     const std::string file = "Berkas basis data \"" + path + "\"";
@@ -56,11 +38,82 @@ std::string engineText(sqlite3 *db, int rc, std::string *meaning)
 
 } // namespace
 
+std::string engineText(sqlite3 *db, int rc, std::string *meaning)
+{
+    // A refusal of the layer's own leaves no engine message behind.
+    std::string engine = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = rc & 0xFF;
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    // The engine keeps the system's number for these alone; for others it
+    // would be one left from an earlier failure.
+    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
+        const std::string what = systemFailureMeaning(system);
+        if (meaning && !what.empty())
+            *meaning += ": " + what;
+        engine += std::string("; ") + std::strerror(system);
+    }
+    return engine;
+}
+
+DbError engineFailure(sqlite3 *db, int rc)
+{
+    // The step gives the primary code; the handle keeps the finer one (a
+    // data file moved away reads differently from a read-only one).
+    int code = rc;
+    if (db && (sqlite3_extended_errcode(db) & 0xFF) == (rc & 0xFF))
+        code = sqlite3_extended_errcode(db);
+    return engineFailure(db, code, engineFailureMeaning(code));
+}
+
+DbError engineFailure(sqlite3 *db, int rc, std::string meaning)
+{
+    const std::string engine = engineText(db, rc, &meaning);
+    return DbError(rc & 0xFF, meaning + " (" + engine + ").");
+}
+
 void throwEngine(sqlite3 *db, int rc)
 {
-    std::string meaning = engineFailureMeaning(rc);
-    const std::string engine = engineText(db, rc, &meaning);
-    throw DbError(rc & 0xFF, meaning + " (" + engine + ").");
+    throw engineFailure(db, rc);
+}
+
+WriteUnit::WriteUnit(sqlite3 *db) : db_(db), outermost_(sqlite3_get_autocommit(db) != 0)
+{
+    const int rc = sqlite3_exec(db, outermost_ ? "BEGIN IMMEDIATE" : "SAVEPOINT ravo_write", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throwEngine(db, rc);
+}
+
+WriteUnit::~WriteUnit()
+{
+    if (open_)
+        undo();
+}
+
+void WriteUnit::commit()
+{
+    const int rc = sqlite3_exec(db_, outermost_ ? "COMMIT" : "RELEASE ravo_write", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        open_ = false;
+        return;
+    }
+    // A commit refused (another program still reading past the wait) leaves
+    // the transaction open: undo it, so that nothing of it is written later.
+    const DbError failure = engineFailure(db_, rc);
+    undo();
+    throw failure;
+}
+
+void WriteUnit::undo() noexcept
+{
+    open_ = false;
+    // The engine may have ended the transaction itself after a failure; then
+    // there is nothing left to undo and the refusal is of no interest.
+    if (outermost_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_exec(db_, "ROLLBACK TO ravo_write; RELEASE ravo_write", nullptr, nullptr, nullptr);
+    }
 }
 
 std::string quoteIdentifier(std::string_view name)

@@ -38,6 +38,9 @@ private:
 // What an engine result code (primary or extended) means, in Indonesian, for
 // the user to read before the engine's own English text.
 std::string engineFailureMeaning(int code);
+// Why a row cannot be added to a table whose keys are used up: the engine
+// reports it as a full disk.
+std::string noFreeKeyMeaning(const std::string &table);
 // What a system error number (errno) means, in Indonesian; empty for one not
 // known here.
 std::string systemFailureMeaning(int error);

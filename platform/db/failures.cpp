@@ -9,6 +9,11 @@ namespace ravo::db {
 
 std::string engineFailureMeaning(int code)
 {
+    // The file was deleted or renamed while open: the engine refuses to write
+    // to what is no longer the data file.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return "Berkas basis data sudah tidak ada di tempatnya (dihapus atau dipindahkan selama program berjalan); "
+               "perubahan tidak dapat disimpan";
     switch (code & 0xFF) {
     case SQLITE_ERROR: return "Perintah basis data gagal";
     case SQLITE_INTERNAL: return "Terjadi kesalahan di dalam mesin basis data";
@@ -36,6 +41,11 @@ std::string engineFailureMeaning(int code)
     case SQLITE_NOTADB: return "Berkas ini bukan berkas basis data";
     default: return "Kesalahan basis data";
     }
+}
+
+std::string noFreeKeyMeaning(const std::string &table)
+{
+    return "Tabel " + table + " sudah memakai nomor kunci terbesar; tidak ada nomor kunci bebas untuk baris baru";
 }
 
 std::string systemFailureMeaning(int error)

@@ -20,7 +20,38 @@ struct Connection::Impl {
     sqlite3 *handle() const;
 };
 
+// The engine's own text for the failure rc of db, with the system's reason
+// after it where the file system failed; meaning, when given, gets the
+// latter in Indonesian.
+std::string engineText(sqlite3 *db, int rc, std::string *meaning = nullptr);
+// The failure rc of db: what it means in Indonesian, then the engine's text.
+// Taken before the handle runs anything else, which would replace the text.
+DbError engineFailure(sqlite3 *db, int rc);
+// The same with a meaning of the caller's instead of the result code's.
+DbError engineFailure(sqlite3 *db, int rc, std::string meaning);
 [[noreturn]] void throwEngine(sqlite3 *db, int rc);
+
+// One unit of writing: the statements run between its start and commit() are
+// written together or not at all. Outside a transaction it takes the write
+// lock at once (waiting as the busy timeout allows), so that nothing it reads
+// back can be refused by another program's lock; inside one it is a
+// savepoint of it. Leaving it without commit() undoes everything it did.
+class WriteUnit {
+public:
+    explicit WriteUnit(sqlite3 *db);
+    ~WriteUnit();
+    WriteUnit(const WriteUnit &) = delete;
+    WriteUnit &operator=(const WriteUnit &) = delete;
+
+    void commit();
+
+private:
+    void undo() noexcept;
+
+    sqlite3 *db_;
+    bool outermost_;
+    bool open_ = true;
+};
 
 // One prepared statement, finalized when it goes out of scope.
 class Statement {

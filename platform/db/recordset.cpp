@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace ravo::db {
 
@@ -148,6 +149,39 @@ struct Recordset::Impl {
         refused = false;
     }
 
+    // Runs an insert. The engine reports used-up keys as a full disk; that
+    // is said as what it is.
+    void insert(Statement &st)
+    {
+        sqlite3 *db = conn.impl().handle();
+        const int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
+            return;
+        const std::string engine = engineText(db, rc);
+        DbError failure = engineFailure(db, rc);
+        if ((rc & 0xFF) == SQLITE_FULL && keysUsedUp())
+            failure = DbError(SQLITE_FULL, noFreeKeyMeaning(table) + " (" + engine + ").");
+        throw failure;
+    }
+
+    // The table's last key is the largest there is: the engine cannot choose
+    // another that was never used.
+    bool keysUsedUp()
+    {
+        sqlite3 *db = conn.impl().handle();
+        constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+        try {
+            Statement last(db, "SELECT max(rowid) FROM " + quoteIdentifier(table));
+            if (last.step() && last.column(0) == Value(kLargest))
+                return true;
+            Statement sequence(db, "SELECT seq FROM sqlite_sequence WHERE name = ?");
+            sequence.bind({table});
+            return sequence.step() && sequence.column(0) == Value(kLargest);
+        } catch (const DbError &) {
+            return false; // no table numbers its keys itself
+        }
+    }
+
     void write()
     {
         if (edit == Edit::None)
@@ -171,12 +205,17 @@ struct Recordset::Impl {
                     values.emplace_back(v);
             }, pending[i]);
         }
+        // The write and its reading back are one unit: a failure of either
+        // leaves nothing written, so a retry cannot add the row twice.
+        WriteUnit unit(db);
         if (edit == Edit::Add) {
             Statement st(db, columns.empty() ? "INSERT INTO " + quoteIdentifier(table) + " DEFAULT VALUES"
                                              : "INSERT INTO " + quoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")");
             st.bind(values);
-            st.step();
-            rows.push_back(readRow(sqlite3_last_insert_rowid(db)));
+            insert(st);
+            Row added = readRow(sqlite3_last_insert_rowid(db));
+            unit.commit();
+            rows.push_back(std::move(added));
             pos = size() - 1;
         } else if (!values.empty()) {
             Row &r = currentRow();
@@ -189,7 +228,9 @@ struct Recordset::Impl {
                 r.deleted = true;
                 throw DbError(SQLITE_NOTFOUND, "Baris ini sudah tidak ada di basis data.");
             }
-            r = readRow(r.rowid);
+            Row changed = readRow(r.rowid);
+            unit.commit();
+            r = std::move(changed);
         }
         clearEdit();
     }

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 using namespace ravo::db;
+using ravo::testing::failure;
 
 namespace {
 
@@ -25,16 +26,6 @@ protected:
                                      " nama TEXT(3) CHECK (length(nama) <= 3));");
         conn_.open(path_);
     }
-    std::string failure(const std::function<void()> &action)
-    {
-        try {
-            action();
-        } catch (const DbError &e) {
-            return e.what();
-        }
-        return "(no failure)";
-    }
-
     ravo::testing::TempDir dir_;
     std::string path_;
     Connection conn_;

@@ -1,11 +1,13 @@
 #pragma once
 // Database files built from SQL in a throw-away folder, for tests.
 
+#include "platform/db/db.h"
 #include "tests/support/tempdir.h"
 
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +34,18 @@ inline void overwrite(const std::string &path, std::streamoff offset, const std:
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(offset);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// What an action's failure of the access layer says; "(no failure)" when it
+// went through.
+inline std::string failure(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const db::DbError &e) {
+        return e.what();
+    }
+    return "(no failure)";
 }
 
 inline void writeFile(const std::string &path, const std::string &bytes)
