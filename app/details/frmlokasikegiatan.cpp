@@ -110,8 +110,8 @@ DetailMember frmLokasiKegiatan::member()
             IsiTeks(QStringLiteral("SELECT * FROM tPropinsi WHERE IDPropinsi = ?"), d.txt(3), 1,
                     {static_cast<std::int64_t>(key)});
             provinceKey->setText(QString::number(key));
-            IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ?"), kabKota, 2,
-                          {static_cast<std::int64_t>(key)});
+            IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY namaID COLLATE NOCASE"),
+                          kabKota, 2, {static_cast<std::int64_t>(key)});
             // A district of the province chosen before is none of this one.
             if (district->isChecked())
                 d.txt(4)->clear();
@@ -140,7 +140,7 @@ DetailMember frmLokasiKegiatan::member()
                    3420, kabKota);
     };
     m.afterLoad = [](DetailDialog &d) {
-        IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi ORDER BY NamaID"),
+        IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi ORDER BY NamaID COLLATE NOCASE"),
                       d.findChild<QComboBox *>(QStringLiteral("cboPropinsi")), 1);
         IsiCombo(QStringLiteral("SELECT * FROM tInstansiPelaksana WHERE IDUsulan = ?"),
                  d.findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")), 2,

@@ -17,6 +17,10 @@ struct Row {
     bool refreshOnAnyButton;
     std::vector<int> widths = {}; // of every column, in twips; empty: by kind
     int rightAligned = -1;        // a text column shown right-aligned
+    // The edit form's own widths, in twips; the agency list's are those of
+    // step I as well.
+    std::vector<int> editWidths = {};
+    bool stepWidthsFixed = false;
 };
 
 const std::vector<Row> &rows()
@@ -26,27 +30,28 @@ const std::vector<Row> &rows()
          "frmInstansiPelaksana", &EntryState::TambahInstansiPelaksana,
          {"ID", "ID_Daftar_Usulan", "Instansi Pelaksana (Dalam Bahasa Indonesia)",
           "Instansi Pelaksana (Dalam Bahasa Inggris)", "ID_Pelaksana_1"},
-         0, true, false},
+         0, true, false, {}, -1, {0, 0, 3500, 3500, 0}, true},
         {ProposalList::NilaiPembiayaan, "NilaiPembiayaan", "tbNilaiPembiayaan", "tNilaiPembiayaan", "frmNilaiPembiayaan",
          &EntryState::TambahNilaiPembiayaan,
-         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false},
+         {"id", "idUsulan", "Kategori Kegiatan", "Pinjaman", "Hibah", "Dana Pendamping", "Total"}, 3, false, false, {},
+         -1, {0, 0, 2500, 2000, 2000, 2000, 2000}},
         {ProposalList::LokasiKegiatan, "LokasiKegiatan", "tbLokasiKegiatan", "tLokasiKegiatan", "frmLokasiKegiatan",
          &EntryState::TambahLokasiKegiatan,
          {"ID", "ID_Usulan", "Instansi Pelaksana", "Propinsi", "Kabupaten/Kota", "Pinjaman", "Hibah", "Dana Pendamping",
           "Total"},
-         5, false, false},
+         5, false, false, {}, -1, {0, 0, 2250, 2500, 2500, 1500, 1500, 1500, 1500}},
         {ProposalList::RencanaKeluarBiaya, "RencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan",
          "tRencanaKeluarBiaya", "frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya,
          {"ID", "idUsulan", "Instansi Pelaksana", "Tahun 1", "Tahun 2", "Tahun 3", "Tahun 4", "Tahun 5", "Total"}, 3,
-         false, true},
+         false, true, {}, -1, {0, 0, 2500, 1500, 1500, 1500, 1500, 1500, 1500}},
         {ProposalList::DokTercantum, "DokTercantum", "tbDokTercantum", "tDokTercantum", "frmDokTercantum",
          &EntryState::TambahDokTercantum, {"id", "idusulan", "Jenis Dokumen", "Kode"}, 0, true, true,
-         {0, 0, 4200, 4200}},
+         {0, 0, 4200, 4200}, -1, {0, 0, 3000, 2000}},
         // Each header names the column of tKegiatanLain shown below it.
         {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
          &EntryState::TambahKegiatanLain,
          {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
-         0, true, true, {0, 0, 2250, 1725, 1350, 1800, 1395}, 5},
+         0, true, true, {0, 0, 2250, 1725, 1350, 1800, 1395}, 5, {0, 0, 3000, 3000, 2000, 2000, 2000}},
     };
     return table;
 }
@@ -68,8 +73,9 @@ ChildListMember proposalList(ProposalList which, bool editForm)
         // The keys (and the agency list's last column) are hidden by width.
         const bool hidden = i < 2 || (row->firstAmount == 0 && i == count - 1);
         int width = hidden ? 0 : amount ? 1500 : row->firstAmount == 0 ? 3500 : 2400;
-        if (!row->widths.empty())
-            width = row->widths[static_cast<std::size_t>(i)];
+        const std::vector<int> &widths = editForm ? row->editWidths : row->widths;
+        if (!widths.empty())
+            width = widths[static_cast<std::size_t>(i)];
         const bool right = amount || i == row->rightAligned;
         s.columns.push_back({QString::fromUtf8(row->headers[static_cast<std::size_t>(i)]), width, right});
         if (amount)
@@ -82,6 +88,7 @@ ChildListMember proposalList(ProposalList which, bool editForm)
     s.addFlag = row->flag;
     s.editOnDoubleClick = row->editOnDoubleClick;
     s.refreshOnAnyButton = editForm || row->refreshOnAnyButton;
+    s.widthsFixed = editForm || row->stepWidthsFixed;
     return s;
 }
 

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace ravo {
 
 namespace {
@@ -39,6 +41,11 @@ constexpr int kBoxLeft = 3120;
 constexpr int kLongWidth = 9255;
 constexpr int kLongHeight = 1635;
 constexpr int kListWidth = 11175;
+constexpr int kDetailWidth = 735;
+constexpr int kDetailHeight = 315;
+// One text row: an arrow click moves the page by a row, a wheel notch by
+// the system's count of rows.
+constexpr int kRowTwips = 315;
 
 class Page {
 public:
@@ -141,6 +148,7 @@ frmEdit::frmEdit(QWidget *parent)
         txt_[static_cast<std::size_t>(i)] = b;
         const int k = i <= 17 ? i - 14 : i - 17;
         QWidget *button = detailButton(this, p, k, kBoxLeft, top + kLongHeight + 30);
+        button->resize(ui::twipsRect(0, 0, kDetailWidth, kDetailHeight).size());
         // Below the box's right end.
         button->move(ui::twipsRect(kBoxLeft + kLongWidth, 0, 0, 0).x() - button->width(), button->y());
         detail_[static_cast<std::size_t>(k)] = button;
@@ -291,7 +299,12 @@ frmEdit::frmEdit(QWidget *parent)
     connect(scroll_, &clsScrollForm::Change, this, [this](int &bar) { moveContent(bar); });
     connect(scroll_, &clsScrollForm::Scroll, this, [this](int &bar) { moveContent(bar); });
     scroll_->Create(this);
+    scroll_->setSmallChange(clsScrollForm::Vertical, twipsToPixels(kRowTwips));
     setUpScrollBars();
+
+    // The focus moved by the keyboard brings its control into view.
+    for (QWidget *w : pctIn_->findChildren<QWidget *>())
+        w->installEventFilter(this);
 }
 
 frmEdit::~frmEdit() = default;
@@ -327,7 +340,7 @@ std::optional<std::int64_t> frmEdit::proposalId() const
 bool frmEdit::load(std::int64_t id)
 {
     IsiComboKunci(QStringLiteral("tBentukKegiatan"), bentuk_, 1);
-    IsiComboKunci(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama"), bidang_, 1);
+    IsiComboKunci(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), bidang_, 1);
 
     rs_ = std::make_unique<db::Recordset>(KoneksiData);
     rs_->open("tUsulan", {}, db::CursorType::Keyset, db::LockType::Optimistic);
@@ -463,8 +476,34 @@ void frmEdit::moveContent(int bar)
         pctIn_->move(-scroll_->Value(bar), pctIn_->y());
 }
 
+void frmEdit::scrollIntoView(QWidget *control)
+{
+    if (!scroll_->Visible(clsScrollForm::Vertical) || !pctIn_->isAncestorOf(control))
+        return;
+    const int top = control->mapTo(pctIn_, QPoint(0, 0)).y();
+    const int bottom = top + control->height();
+    const int shownTop = -pctIn_->y();
+    const int shownHeight = pctOut_->height();
+    int value = scroll_->Value(clsScrollForm::Vertical);
+    if (top < shownTop || control->height() > shownHeight)
+        value = top;
+    else if (bottom > shownTop + shownHeight)
+        value = bottom - shownHeight;
+    else
+        return;
+    value = std::clamp(value, scroll_->Min(clsScrollForm::Vertical), scroll_->Max(clsScrollForm::Vertical));
+    scroll_->setValue(clsScrollForm::Vertical, value);
+}
+
 bool frmEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // A click or the wheel leaves the page where the user put it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            if (auto *control = qobject_cast<QWidget *>(watched))
+                scrollIntoView(control);
+    }
     if (event->type() == QEvent::Wheel) {
         auto *combo = qobject_cast<QComboBox *>(watched);
         if (combo && !combo->hasFocus()) {

@@ -81,6 +81,8 @@ private:
     void save();
     void setUpScrollBars();
     void moveContent(int bar);
+    // Scrolls the page just enough to show the control whole.
+    void scrollIntoView(QWidget *control);
     std::optional<std::int64_t> proposalId() const;
 
     std::array<QWidget *, 35> txt_{};

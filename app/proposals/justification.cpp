@@ -88,7 +88,7 @@ QComboBox *sectorSection(QWidget *parent, QLineEdit *idBox, int left, int top)
     ui::label(parent, QStringLiteral("lbl_Umum(19)"), QStringLiteral("Bidang Pembangunan *)"), left, top + 30, 2400,
               285);
     QComboBox *combo = ui::pickCombo(parent, QStringLiteral("cboBidangPrioritas"), left + 2640, top, 6000, 315);
-    IsiCombo(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama"), combo, 1);
+    IsiCombo(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), combo, 1);
     combo->setCurrentIndex(-1);
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo, idBox] { guarded([&] { cboBidangPrioritas_Click(combo, idBox); }); });

@@ -94,6 +94,18 @@ WizardWindow::~WizardWindow()
     unregisterWindow(this);
 }
 
+void WizardWindow::setVisible(bool visible)
+{
+    // A window of the chain opens exactly over the one that opened it (the
+    // dialog's own placement would lift each a little higher than the last),
+    // so only the current one shows.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Moved))
+        if (auto *opener = qobject_cast<WizardWindow *>(parentWidget()); opener && opener->isVisible() &&
+                                                                        opener->size() == size())
+            move(opener->pos());
+    QDialog::setVisible(visible);
+}
+
 void WizardWindow::unload()
 {
     done(QDialog::Accepted);

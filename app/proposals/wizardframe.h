@@ -36,6 +36,8 @@ public:
     // Closes the window; its opener then goes on from its modal call.
     void unload();
 
+    void setVisible(bool visible) override;
+
     static constexpr int kWidthTwips = 10200;
     static constexpr int kHeightTwips = 7500;
     static constexpr int kHeaderTwips = 735;

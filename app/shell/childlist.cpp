@@ -77,6 +77,7 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
         if (c.right)
             list_->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
+    fitHeaders();
     list_->setEnabled(false);
 
     toolbar_ = ui::place(new Toolbar(page), member_.toolbar, toolbarTwips.x(), toolbarTwips.y(), toolbarTwips.width(),
@@ -91,6 +92,22 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
     connect(toolbar_, &Toolbar::ButtonClick, this,
             [this](const QString &key, int position) { guarded([&] { ButtonClick(key, position); }); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([&] { DblClick(); }); });
+}
+
+void ChildList::fitHeaders()
+{
+    QHeaderView *header = list_->header();
+    header->ensurePolished();
+    for (int i = 0; i < static_cast<int>(member_.columns.size()); ++i) {
+        const int width = list_->columnWidth(i);
+        const int whole = header->sectionSizeHint(i);
+        if (width == 0 || whole <= width)
+            continue;
+        if (member_.widthsFixed)
+            list_->headerItem()->setToolTip(i, member_.columns[static_cast<std::size_t>(i)].header);
+        else
+            list_->setColumnWidth(i, whole);
+    }
 }
 
 void ChildList::ButtonClick(const QString &key, int)

@@ -42,6 +42,9 @@ struct ChildListMember {
     bool EntryState::*addFlag = nullptr;
     bool editOnDoubleClick = false;  // a double-click opens the dialog on the row
     bool refreshOnAnyButton = false; // the keyless last button refreshes too
+    // The widths are the design's: a header they cut keeps its width and
+    // tells its whole text in its tooltip. Other widths grow to the header.
+    bool widthsFixed = false;
 };
 
 // The toolbar's buttons by position.
@@ -74,6 +77,7 @@ public:
     void setAddEnabled(bool enabled);
 
 private:
+    void fitHeaders();
     void add();
     void edit();
     void remove();

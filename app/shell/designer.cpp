@@ -3,8 +3,13 @@
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ravo::ui {
 
@@ -50,9 +55,42 @@ QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text, in
     return box;
 }
 
+namespace {
+
+// The list of a pick-only combo opens as wide as its longest item, within
+// the screen: the list of kComboRows rows (combobox-popup: 0) would keep the
+// box's width and cut long names in the middle.
+class PickCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget *popup = view()->window();
+        if (popup == window() || !popup->isVisible())
+            return;
+        int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + (popup->width() - view()->width());
+        if (count() > maxVisibleItems())
+            wanted += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+        if (wanted <= popup->width())
+            return;
+        QRect shown = popup->geometry();
+        const QRect screenArea = (screen() ? screen() : popup->screen())->availableGeometry();
+        shown.setWidth(std::min(wanted, screenArea.width()));
+        if (shown.right() > screenArea.right())
+            shown.moveRight(screenArea.right());
+        if (shown.left() < screenArea.left())
+            shown.moveLeft(screenArea.left());
+        popup->setGeometry(shown);
+    }
+};
+
+} // namespace
+
 QComboBox *pickCombo(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
-    auto *combo = place(new QComboBox(parent), name, left, top, width, height);
+    auto *combo = place(new PickCombo(parent), name, left, top, width, height);
     combo->setEditable(false);
     combo->setCurrentIndex(-1);
     // A long list (the districts of a province) opens as a list of

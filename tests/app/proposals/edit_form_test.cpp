@@ -241,7 +241,8 @@ TEST_F(EditTest, TheWheelOverAnUnfocusedComboScrollsThePage)
         const QString before = combo->currentText();
         wheelOver(combo, -120); // a notch towards the user
         EXPECT_EQ(combo->currentText(), before) << combo->objectName().toStdString();
-        EXPECT_EQ(w->m_cScroll()->Value(1), 13) << combo->objectName().toStdString();
+        // Three rows of 21 pixels a notch.
+        EXPECT_EQ(w->m_cScroll()->Value(1), 73) << combo->objectName().toStdString();
     }
     EXPECT_EQ(w->text(3), "2");
     EXPECT_EQ(w->text(4), "Pinjaman");

@@ -186,8 +186,7 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     EXPECT_EQ(w.lblInstansi(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(1)->text(), "Kementerian Negara/Lembaga");
     EXPECT_EQ(w.txt(2)->text(), "");
-    // The 87 ministries and agencies, by name: upper-case letters before
-    // lower-case ones, as the database compares.
+    // The 87 ministries and agencies, by name without regard to case.
     const QStringList ministries = items(w.cboInstansi(1));
     ASSERT_EQ(ministries.size(), 87);
     EXPECT_EQ(ministries.mid(0, 3), QStringList({"Arsip Nasional Republik Indonesia", "Badan Informasi Geospasial",
@@ -197,9 +196,10 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     choose(w.cboInstansi(0), "BUMN");
     const QStringList enterprises = items(w.cboInstansi(1));
     ASSERT_EQ(enterprises.size(), 148);
-    EXPECT_EQ(enterprises.mid(0, 3), QStringList({"PT ASDP Indonesia Ferry (Persero)", "PT Adhi Karya (Persero) Tbk",
-                                                  "PT Amarta Karya (Persero)"}));
-    EXPECT_EQ(enterprises.mid(146), QStringList({"Perum Perikanan Indonesia", "Perum Produksi Film Negara"}));
+    // "Perum" before "PT", "PT Adhi" before "PT ASDP".
+    EXPECT_EQ(enterprises.mid(0, 3), QStringList({"Perum Badan Urusan Logistik", "Perum Damri",
+                                                  "Perum Jaminan Kredit Indonesia"}));
+    EXPECT_EQ(enterprises.mid(146), QStringList({"PT Wijaya Karya (Persero) Tbk", "PT Yodya Karya (Persero)"}));
 }
 
 TEST_F(CekInstansiTest, OnlyACompleteSaveClosesTheWindow)
