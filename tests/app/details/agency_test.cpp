@@ -1,6 +1,7 @@
 // The executing agency dialog on the detail dialog frame, opened from step I's
-// agency list: add, edit by double-click, cancel, missing fields, a refused
-// write, and what it does without its opener.
+// agency list: add, edit by double-click, cancel, and what it does without its
+// opener. Its missing fields and a refused write are in the tables of every
+// detail dialog (amounts_test), its deletion in the wizard's.
 
 #include "app/details/frminstansipelaksana.h"
 #include "app/proposals/frmwizard2.h"
@@ -21,12 +22,8 @@ protected:
     {
         EntryTest::SetUp();
         registerInstitution("BUMN", "PT Pos Indonesia");
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
         step_ = std::make_unique<frmWizard2>();
-        step_->txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
-        step_->agencies()->setAddEnabled(true);
+        openProposal(*step_);
     }
     void TearDown() override
     {
@@ -34,7 +31,7 @@ protected:
         EntryTest::TearDown();
     }
 
-    void add() { step_->agencies()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton); }
+    void add() { press(step_->agencies(), 1, "Tambah Data"); }
 
     QTreeWidget *list() const { return step_->agencies()->list(); }
 
@@ -80,38 +77,7 @@ TEST_F(AgencyTest, AddsARowConfirmsAndRefreshesTheList)
     ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(list()->topLevelItem(0)->text(2), "Dinas Pekerjaan Umum");
     EXPECT_TRUE(list()->isEnabled());
-    EXPECT_TRUE(step_->agencies()->toolbar()->buttonEnabled(kHapusButton));
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
-}
-
-TEST_F(AgencyTest, MissingNamesAreReportedInOrderWithTheFocusMovedAndTutupAddsNothing)
-{
-    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *w) {
-        auto *d = dialog(w);
-        click(d->cmd_Man(0));
-        EXPECT_EQ(d->focusWidget(), d->txt(2));
-        d->txt(2)->setText(QStringLiteral("Dinas"));
-        click(d->cmd_Man(0));
-        EXPECT_EQ(d->focusWidget(), d->txt(3));
-        EXPECT_TRUE(d->isVisible());
-        click(d->lblTutup());
-    });
-    testhooks::answerMsgBoxes({vbOK, vbOK});
-    add();
-    const char *const names[] = {"Instansi Pelaksana dalam Bahasa Indonesia", "Instansi Pelaksana dalam Bahasa Inggris"};
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        const auto &m = testhooks::msgBoxes()[static_cast<std::size_t>(i)];
-        EXPECT_EQ(m.prompt, QStringLiteral("Maaf, Data harus diisi dengan lengkap.\r\n\r\nField yang harus Anda isi : ") +
-                                QString::fromUtf8(names[i]) +
-                                QStringLiteral("\r\nCat. Jika Anda ingin untuk mengosongkan field ini, Silahkan isi "
-                                               "dengan karakter spasi."));
-        EXPECT_EQ(m.style, 48);
-        EXPECT_EQ(m.title, "Perhatian");
-    }
-    EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty());
-    EXPECT_EQ(list()->topLevelItemCount(), 0);
-    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(step_->agencies()->toolbar()->buttonEnabled(3)); // "Hapus Data"
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
@@ -148,32 +114,6 @@ TEST_F(AgencyTest, TutupInEditModeLeavesTheRowUnchanged)
     edit(QStringLiteral("50000"));
     EXPECT_EQ(rows("SELECT * FROM tInstansiPelaksana"), std::vector<std::string>{"50000|40000|Dinas Lama|Old Office"});
     EXPECT_TRUE(testhooks::msgBoxes().empty());
-}
-
-TEST_F(AgencyTest, ARefusedWriteKeepsTheDialogAsTypedAndARetryWritesOnce)
-{
-    const QString tooLong(256, QLatin1Char('x'));
-    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *w) {
-        auto *d = dialog(w);
-        d->txt(2)->setText(tooLong); // set by code: the box's limit is for typing
-        d->txt(3)->setText(QStringLiteral("Office"));
-        click(d->cmd_Man(0));
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->txt(2)->text(), tooLong);
-        EXPECT_EQ(d->txt(3)->text(), "Office");
-        d->txt(2)->setText(QStringLiteral("Dinas"));
-        click(d->cmd_Man(0));
-    });
-    testhooks::answerMsgBoxes({vbOK, vbOK});
-    add();
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
-    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
-    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.contains("namaID")) << testhooks::msgBoxes()[0].prompt.toStdString();
-    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data telah berhasil disimpan.");
-    const auto stored = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
-    EXPECT_EQ(stored, std::vector<std::string>{"40000|Dinas|Office"});
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
 TEST_F(AgencyTest, ARowGoneBeforeTheEditIsReportedAndNothingIsAdded)
@@ -221,17 +161,6 @@ TEST_F(AgencyTest, WithoutItsOpenerOrAProposalTheDialogRefusesAndWritesNothing)
         if (!c.stepLoaded)
             step_ = std::make_unique<frmWizard2>();
     }
-}
-
-TEST_F(AgencyTest, DeletingAnAgencyAboveThe16BitRange)
-{
-    sql("INSERT INTO tInstansiPelaksana VALUES (70000, 40000, 'Dinas', 'Office')");
-    step_->agencies()->refresh();
-    list()->setCurrentItem(list()->topLevelItem(0));
-    testhooks::answerMsgBoxes({vbYes, vbOK});
-    step_->agencies()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_TRUE(rows("SELECT * FROM tInstansiPelaksana").empty());
-    EXPECT_FALSE(step_->agencies()->toolbar()->buttonEnabled(kHapusButton));
 }
 
 } // namespace

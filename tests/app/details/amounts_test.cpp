@@ -1,13 +1,17 @@
 // The three amount dialogs of step II (financing value, location,
 // disbursement plan), opened from the step's toolbars and from a stand-in
-// edit form: what the totals still leave, the limit checks, missing fields,
-// the stored row, and the location's province and district choices.
+// edit form: what the totals still leave, the limit checks, the stored row,
+// and the location's province and district choices. And what every detail
+// dialog shares: missing fields and a refused write.
 
 #include "app/details/availablefunds.h"
+#include "app/details/frmdoktercantum.h"
+#include "app/details/frmkegiatanlain.h"
 #include "app/details/frmlokasikegiatan.h"
 #include "app/details/frmnilaipembiayaan.h"
 #include "app/details/frmrencanakeluarbiaya.h"
 #include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
 #include "app/shell/childlist.h"
 #include "app/shell/toolbar.h"
 #include "app/shell/windows.h"
@@ -47,11 +51,12 @@ protected:
         EntryTest::TearDown();
     }
 
-    // The toolbar's add button; the dialog is driven by action.
+    // The list's "Tambah Data", first on its toolbar; the dialog is driven
+    // by action.
     void add(ChildList *list, const QString &dialog, std::function<void(QWidget *)> action)
     {
         testhooks::onModal(dialog, std::move(action));
-        list->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+        press(list, 1, "Tambah Data");
     }
 
     void noProblems()
@@ -73,10 +78,24 @@ QLineEdit *box(QWidget *dialog, int i)
     return static_cast<DetailDialog *>(dialog)->txt(i);
 }
 
-QString missing(const QString &caption, bool quoted)
+// The three forms of the missing-field message: with the note that a blank
+// empties a field, the caption quoted, the caption bare.
+enum class Variant { A, B, C };
+
+QString missing(const QString &caption, Variant variant)
 {
     const QString head = QStringLiteral("Maaf, Data harus diisi dengan lengkap.\r\n\r\nField yang harus Anda isi : ");
-    return quoted ? head + QStringLiteral("'") + caption + QStringLiteral("' !") : head + caption;
+    switch (variant) {
+    case Variant::A:
+        return head + caption +
+               QStringLiteral("\r\nCat. Jika Anda ingin untuk mengosongkan field ini, Silahkan isi dengan karakter "
+                              "spasi.");
+    case Variant::B:
+        return head + QStringLiteral("'") + caption + QStringLiteral("' !");
+    case Variant::C:
+        break;
+    }
+    return head + caption;
 }
 
 // Every dialog's panel from the step's totals and the rows its list shows;
@@ -299,89 +318,142 @@ TEST_F(AmountsTest, PlanTotalWithinTheOverallFinancing)
     noProblems();
 }
 
-// Missing fields in order, each dialog with its variant; the focus stays.
-TEST_F(AmountsTest, MissingFieldsInOrderWithTheFocusLeftWhereItWas)
+// Missing fields in order, each dialog with its variant of the message; the
+// focus moves to the empty box where the dialog says so, else stays. "Tutup"
+// then adds nothing.
+TEST_F(AmountsTest, MissingFieldsInOrderWithEachDialogsMessageAndFocus)
 {
+    frmWizard4 w4;
     struct Step {
         std::function<void(QWidget *)> fill; // then save
         const char *caption;
+        const char *focus; // the box that takes the focus; null: it stays
     };
     struct Case {
         ChildList *list;
         const char *dialog;
-        bool quoted;
+        Variant variant;
         std::vector<Step> steps;
+        const char *table;
+        int listed; // rows of the proposal already there
     };
     auto clear = [](int i) { return [i](QWidget *d) { box(d, i)->clear(); }; };
     auto restore = [](int i) { return [i](QWidget *d) { box(d, i)->setText(QStringLiteral("0")); }; };
+    auto blank = [](int i) { return [i](QWidget *d) { static_cast<DetailDialog *>(d)->setBoxText(i, QStringLiteral(" ")); }; };
+    // Away from the box the message is about to name.
+    auto focusOn = [](int i) { return [i](QWidget *d) { static_cast<DetailDialog *>(d)->boxWidget(i)->setFocus(); }; };
     auto both = [](std::function<void(QWidget *)> a, std::function<void(QWidget *)> b) {
         return [a, b](QWidget *d) { a(d); b(d); };
     };
     const Case cases[] = {
         {w3_->nilaiPembiayaan(),
          "frmNilaiPembiayaan",
-         true,
-         {{[](QWidget *) {}, "Kategori Kegiatan :"},
+         Variant::B,
+         {{[](QWidget *) {}, "Kategori Kegiatan :", nullptr},
           {[](QWidget *d) {
                // The last item asks for a category of one's own, empty.
                choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 4);
            },
-           "Kategori Kegiatan :"},
-          {both([](QWidget *d) { box(d, 2)->setText(QStringLiteral(" ")); }, clear(3)), "Pinjaman :"},
-          {both(restore(3), clear(4)), "Hibah :"},
-          {both(restore(4), clear(5)), "Dana Pendamping :"},
-          {both(restore(5), clear(6)), "Total :"}}},
+           "Kategori Kegiatan :", nullptr},
+          {both(blank(2), clear(3)), "Pinjaman :", nullptr},
+          {both(restore(3), clear(4)), "Hibah :", nullptr},
+          {both(restore(4), clear(5)), "Dana Pendamping :", nullptr},
+          {both(restore(5), clear(6)), "Total :", nullptr}},
+         "tNilaiPembiayaan", 0},
         {w3_->rencanaPengeluaran(),
          "frmRencanaKeluarBiaya",
-         false,
-         {{[](QWidget *) {}, "Instansi Pelaksana :"},
+         Variant::C,
+         {{[](QWidget *) {}, "Instansi Pelaksana :", nullptr},
           {both([](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); },
                 clear(3)),
-           "Tahun1 :"},
-          {both(restore(3), clear(5)), "Tahun 3 :"},
-          {both(restore(5), clear(7)), "Tahun 5 :"},
-          {both(restore(7), clear(8)), "Total :"}}},
+           "Tahun1 :", nullptr},
+          {both(restore(3), clear(5)), "Tahun 3 :", nullptr},
+          {both(restore(5), clear(7)), "Tahun 5 :", nullptr},
+          {both(restore(7), clear(8)), "Total :", nullptr}},
+         "tRencanaKeluarBiaya", 0},
         {w3_->lokasiKegiatan(),
          "frmLokasiKegiatan",
-         true,
-         {{[](QWidget *) {}, "Instansi Pelaksana :"},
-          {[](QWidget *d) { choose(static_cast<frmLokasiKegiatan *>(d)->cboInstansiPelaksana(), 0); }, "Propinsi :"},
+         Variant::B,
+         {{[](QWidget *) {}, "Instansi Pelaksana :", nullptr},
+          {[](QWidget *d) { choose(static_cast<frmLokasiKegiatan *>(d)->cboInstansiPelaksana(), 0); }, "Propinsi :",
+           nullptr},
           {[](QWidget *d) {
                auto *l = static_cast<frmLokasiKegiatan *>(d);
                choose(l->cboPropinsi(), l->cboPropinsi()->findText(QStringLiteral("Bali")));
            },
-           "Kabupaten/Kota :"},
+           "Kabupaten/Kota :", nullptr},
           {both([](QWidget *d) { choose(static_cast<frmLokasiKegiatan *>(d)->cboKabKota(), 0); }, clear(6)),
-           "Hibah :"},
-          {both(restore(6), clear(8)), "Total :"}}},
+           "Hibah :", nullptr},
+          {both(restore(6), clear(8)), "Total :", nullptr}},
+         "tLokasiKegiatan", 0},
+        {w2_->agencies(),
+         "frmInstansiPelaksana",
+         Variant::A,
+         {{focusOn(3), "Instansi Pelaksana dalam Bahasa Indonesia", "txt(2)"},
+          {[](QWidget *d) { box(d, 2)->setText(QStringLiteral("Dinas")); }, "Instansi Pelaksana dalam Bahasa Inggris",
+           "txt(3)"}},
+         "tInstansiPelaksana", 2},
+        {w4.dokTercantum(),
+         "frmDokTercantum",
+         Variant::B,
+         // The kind's box is hidden: the focus stays.
+         {{focusOn(3), "Jenis Dokumen :", nullptr},
+          {[](QWidget *d) {
+               auto *doc = static_cast<frmDokTercantum *>(d);
+               choose(doc->cbo(), 6);
+               EXPECT_EQ(box(d, 2)->text(), "VESKOMA 2009");
+               doc->cbo()->setFocus();
+           },
+           "Kode :", "txt(3)"}},
+         "tDokTercantum", 0},
+        {w4.kegiatanLain(),
+         "frmKegiatanLain",
+         Variant::B,
+         {{focusOn(3), "Judul Kegiatan :", "txt(2)"},
+          {blank(2), "Instansi Pelaksana :", "txt(3)"},
+          {blank(3), "Sumber Dana :", "txt(4)"},
+          {blank(4), "Tahun Pelaksanaan :", "txt(5)"},
+          {blank(5), "Keterangan :", "txt(6)"}},
+         "tKegiatanLain", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog);
         testhooks::begin();
         for (std::size_t i = 0; i < c.steps.size(); ++i)
             testhooks::answerMsgBoxes({vbOK});
+        bool shownDialog = false;
         add(c.list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+            shownDialog = true;
             for (const Step &s : c.steps) {
                 s.fill(d);
                 QWidget *focused = d->focusWidget();
+                // The save's handler itself, so that no click takes the focus.
                 static_cast<DetailDialog *>(d)->cmd_Man_Click(0);
-                EXPECT_EQ(d->focusWidget(), focused) << s.caption;
+                if (s.focus) {
+                    ASSERT_NE(d->focusWidget(), nullptr) << s.caption;
+                    EXPECT_NE(d->focusWidget(), focused) << s.caption;
+                    EXPECT_EQ(d->focusWidget()->objectName(), s.focus) << s.caption;
+                } else {
+                    EXPECT_EQ(d->focusWidget(), focused) << s.caption;
+                }
             }
             EXPECT_TRUE(d->isVisible());
             click(static_cast<DetailDialog *>(d)->lblTutup());
         });
+        EXPECT_TRUE(shownDialog);
         const auto shown = boxes();
         ASSERT_EQ(shown.size(), c.steps.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_EQ(shown[i].prompt, missing(QString::fromUtf8(c.steps[i].caption), c.quoted)) << i;
+            EXPECT_EQ(shown[i].prompt, missing(QString::fromUtf8(c.steps[i].caption), c.variant)) << i;
             EXPECT_EQ(shown[i].style, 48);
             EXPECT_EQ(shown[i].title, "Perhatian");
         }
-        EXPECT_EQ(c.list->list()->topLevelItemCount(), 0);
+        EXPECT_EQ(rows(std::string("SELECT COUNT(*) FROM ") + c.table + " WHERE IDUsulan = 40000"),
+                  std::vector<std::string>{std::to_string(c.listed)});
+        EXPECT_EQ(c.list->list()->topLevelItemCount(), c.listed);
+        EXPECT_EQ(c.list->list()->isEnabled(), c.listed > 0);
         noProblems();
     }
-    for (const char *table : {"tNilaiPembiayaan", "tRencanaKeluarBiaya", "tLokasiKegiatan"})
-        EXPECT_TRUE(rows(std::string("SELECT * FROM ") + table).empty()) << table;
 }
 
 // The category's own text: shown empty with the focus for the last item,
@@ -459,8 +531,8 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
     });
     const auto shown = boxes();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].prompt, missing(QStringLiteral("Kabupaten/Kota :"), true));
-    EXPECT_EQ(shown[1].prompt, missing(QStringLiteral("Kabupaten/Kota :"), true));
+    EXPECT_EQ(shown[0].prompt, missing(QStringLiteral("Kabupaten/Kota :"), Variant::B));
+    EXPECT_EQ(shown[1].prompt, missing(QStringLiteral("Kabupaten/Kota :"), Variant::B));
     EXPECT_EQ(shown[2].prompt, "Data telah berhasil disimpan.");
     EXPECT_EQ(shown[2].title, "RAVO");
     EXPECT_EQ(rows("SELECT IDUsulan, instansipelaksana, propinsi, kabkota, pinjaman, hibah, danapendamping, total "
@@ -470,62 +542,104 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
     noProblems();
 }
 
-// A refused write: the frame's one error box, no confirmation, nothing
-// written, the dialog as typed; a pasted amount that holds no number is
-// refused there, never stored as empty.
+// A write the engine refuses, in every dialog: the frame's one error box
+// naming the column, no confirmation, nothing written, the dialog as typed;
+// mended and saved again, the row is written once. A pasted amount that
+// holds no number is refused there, never stored as empty.
 TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
 {
+    sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'baris 1' || char(13) || "
+        "char(10) || 'baris 2')");
+    frmWizard4 w4;
     struct Case {
         ChildList *list;
         const char *dialog;
+        bool edit; // a double-click on the stored row, else "Tambah Data"
         std::function<void(QWidget *)> fill;
-        int amount; // the box that gets the pasted text
+        int box;    // given what the write refuses
+        bool paste; // "satu,,dua" pasted into an amount box, else 256 letters set by code
         const char *column;
-        const char *table;
+        const char *retry;
+        const char *query;
+        std::vector<std::string> stored; // after the retry
+        const char *title;               // of the confirmation
     };
     const Case cases[] = {
-        {w3_->nilaiPembiayaan(), "frmNilaiPembiayaan",
-         [](QWidget *d) { choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0); }, 4, "hibah",
-         "tNilaiPembiayaan"},
-        {w3_->lokasiKegiatan(), "frmLokasiKegiatan",
+        {w3_->nilaiPembiayaan(), "frmNilaiPembiayaan", false,
+         [](QWidget *d) { choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0); }, 4, true, "hibah",
+         "20", "SELECT hibah FROM tNilaiPembiayaan", {"20"}, "Perhatian"},
+        {w3_->lokasiKegiatan(), "frmLokasiKegiatan", false,
          [](QWidget *d) {
              auto *l = static_cast<frmLokasiKegiatan *>(d);
              choose(l->cboInstansiPelaksana(), 0);
              l->optLokasi(0)->click();
              choose(l->cboPropinsi(), 0);
          },
-         6, "hibah", "tLokasiKegiatan"},
-        {w3_->rencanaPengeluaran(), "frmRencanaKeluarBiaya",
-         [](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); }, 4, "tahun2",
-         "tRencanaKeluarBiaya"},
+         6, true, "hibah", "20", "SELECT hibah FROM tLokasiKegiatan", {"20"}, "RAVO"},
+        {w3_->rencanaPengeluaran(), "frmRencanaKeluarBiaya", false,
+         [](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); }, 4, true,
+         "tahun2", "20", "SELECT tahun2 FROM tRencanaKeluarBiaya", {"20"}, "RAVO"},
+        {w2_->agencies(), "frmInstansiPelaksana", false,
+         [](QWidget *d) { box(d, 3)->setText(QStringLiteral("Office")); }, 2, false, "namaID", "Dinas",
+         "SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana WHERE IDUsulan = 40000",
+         {"40000|Dinas A|Office A", "40000|Dinas B|Office B", "40000|Dinas|Office"}, "RAVO"},
+        {w4.dokTercantum(), "frmDokTercantum", false,
+         [](QWidget *d) { choose(static_cast<frmDokTercantum *>(d)->cbo(), 0); }, 3, false, "kode", " ",
+         "SELECT IDUsulan, jenis, kode FROM tDokTercantum", {"40000|ZEVMOK-JM 2006-2009| "}, "Perhatian"},
+        {w4.kegiatanLain(), "frmKegiatanLain", true,
+         [](QWidget *d) { EXPECT_EQ(static_cast<frmKegiatanLain *>(d)->boxText(6), "baris 1\r\nbaris 2"); }, 4, false,
+         "sumberdana", "Pinjaman", "SELECT * FROM tKegiatanLain",
+         {"50000|40000|Judul|Dinas|Pinjaman|2009|baris 1\r\nbaris 2"}, "Perhatian"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog);
         testhooks::begin();
         testhooks::answerMsgBoxes({vbOK, vbOK});
-        add(c.list, QString::fromUtf8(c.dialog), [&](QWidget *d) {
+        const auto before = rows(c.query);
+        std::vector<std::string> afterRefusal;
+        testhooks::onModal(QString::fromUtf8(c.dialog), [&](QWidget *d) {
             c.fill(d);
-            QLineEdit *amount = box(d, c.amount);
-            amount->setFocus();
-            amount->selectAll();
-            QGuiApplication::clipboard()->setText(QStringLiteral("satu,,dua"));
-            QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-            QApplication::sendEvent(amount, &paste);
-            EXPECT_EQ(amount->text(), ",,"); // the key rule keeps the commas only
+            QLineEdit *target = box(d, c.box);
+            QString typed(256, QLatin1Char('x'));
+            if (c.paste) {
+                target->setFocus();
+                target->selectAll();
+                QGuiApplication::clipboard()->setText(QStringLiteral("satu,,dua"));
+                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(target, &paste);
+                typed = QStringLiteral(",,"); // the key rule keeps the commas only
+            } else {
+                target->setText(typed); // set by code: the box's limit is for typing
+            }
+            EXPECT_EQ(target->text(), typed);
             click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+            afterRefusal = rows(c.query);
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(amount->text(), ",,");
-            amount->setText(QStringLiteral("20"));
+            EXPECT_EQ(target->text(), typed);
+            target->setText(QString::fromUtf8(c.retry));
             click(static_cast<DetailDialog *>(d)->cmd_Man(0));
         });
+        if (c.edit) {
+            c.list->refresh();
+            ASSERT_EQ(c.list->list()->topLevelItemCount(), 1);
+            c.list->list()->setCurrentItem(c.list->list()->topLevelItem(0));
+            emit c.list->list()->itemDoubleClicked(c.list->list()->topLevelItem(0), 0);
+        } else {
+            press(c.list, 1, "Tambah Data");
+        }
+        EXPECT_EQ(afterRefusal, before);
         const auto shown = boxes();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0].style, 16);
         EXPECT_EQ(shown[0].title, "Kesalahan");
-        EXPECT_TRUE(shown[0].prompt.contains(QString::fromUtf8(c.column))) << shown[0].prompt.toStdString();
+        const QString reason = c.paste ? QString::fromUtf8(c.column)
+                                       : QStringLiteral("Teks untuk kolom %1 terlalu panjang").arg(c.column);
+        EXPECT_TRUE(shown[0].prompt.contains(reason)) << shown[0].prompt.toStdString();
         EXPECT_EQ(shown[1].prompt, "Data telah berhasil disimpan.");
-        const auto stored = rows(std::string("SELECT ") + c.column + " FROM " + c.table);
-        EXPECT_EQ(stored, std::vector<std::string>{"20"});
+        EXPECT_EQ(shown[1].style, 64);
+        EXPECT_EQ(shown[1].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(rows(c.query), c.stored);
+        EXPECT_EQ(c.list->list()->topLevelItemCount(), static_cast<int>(c.stored.size()));
         noProblems();
     }
 }

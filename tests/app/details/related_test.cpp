@@ -1,6 +1,7 @@
 // The planning document and related activity dialogs, opened from step III's
-// lists: the fixed kinds, missing fields in order with the focus moved, a
-// refused write, "Tutup", and the remarks kept with their line breaks.
+// lists: the fixed kinds, the boxes' limits, and the keyless button's
+// refresh. Their missing fields and refused writes are in the tables of every
+// detail dialog (amounts_test), their deletion in the wizard's.
 
 #include "app/details/frmdoktercantum.h"
 #include "app/details/frmkegiatanlain.h"
@@ -25,11 +26,8 @@ protected:
     {
         EntryTest::SetUp();
         registerInstitution("BUMN", "PT Pos Indonesia");
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
         stepI_ = std::make_unique<frmWizard2>();
-        stepI_->txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
+        openProposal(*stepI_);
         stepIII_ = std::make_unique<frmWizard4>();
     }
     void TearDown() override
@@ -39,19 +37,15 @@ protected:
         EntryTest::TearDown();
     }
 
-    static QString missing(const char *caption)
-    {
-        return QStringLiteral("Maaf, Data harus diisi dengan lengkap.\r\n\r\nField yang harus Anda isi : '") +
-               QString::fromUtf8(caption) + QStringLiteral("' !");
-    }
-
     std::unique_ptr<frmWizard2> stepI_;
     std::unique_ptr<frmWizard4> stepIII_;
 };
 
-TEST_F(RelatedTest, PlanningDocumentOffersTheSevenKindsAndNamesWhatIsMissing)
+TEST_F(RelatedTest, PlanningDocumentOffersTheSevenKinds)
 {
-    testhooks::onModal(QStringLiteral("frmDokTercantum"), [](QWidget *w) {
+    bool shown = false;
+    testhooks::onModal(QStringLiteral("frmDokTercantum"), [&](QWidget *w) {
+        shown = true;
         auto *d = static_cast<frmDokTercantum *>(w);
         const QStringList kinds = {"ZEVMOK-JM 2006-2009",           "ZEVMOK-JM 2006-2009 Revisi I",
                                    "ZEVMOK-JM 2006-2009 Revisi II", "ZEVMOK-JM 2006-2009 Revisi III",
@@ -65,130 +59,44 @@ TEST_F(RelatedTest, PlanningDocumentOffersTheSevenKindsAndNamesWhatIsMissing)
         EXPECT_EQ(static_cast<TextBox *>(d->txt(3))->limit(), 255);
         EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
                   "Sudah tercantum  dalam dokumen perencanaan sebelumnya");
-        click(d->cmd_Man(0));
-        d->cbo()->setCurrentIndex(6);
-        emit d->cbo()->activated(6);
-        EXPECT_EQ(d->txt(2)->text(), "VESKOMA 2009");
-        click(d->cmd_Man(0));
-        EXPECT_EQ(d->focusWidget(), d->txt(3));
         click(d->lblTutup());
     });
-    testhooks::answerMsgBoxes({vbOK, vbOK});
-    stepIII_->dokTercantum()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, missing("Jenis Dokumen :"));
-    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, missing("Kode :"));
-    for (const auto &m : testhooks::msgBoxes()) {
-        EXPECT_EQ(m.style, 48);
-        EXPECT_EQ(m.title, "Perhatian");
-    }
+    press(stepIII_->dokTercantum(), 1, "Tambah Data");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(rows("SELECT * FROM tDokTercantum").empty());
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
-TEST_F(RelatedTest, PlanningDocumentRefusedWriteShowsNoSuccessAndStoresNothing)
+TEST_F(RelatedTest, RelatedActivityBoxesTakeAtMost255AndTheRemarksManyLines)
 {
-    testhooks::onModal(QStringLiteral("frmDokTercantum"), [](QWidget *w) {
-        auto *d = static_cast<frmDokTercantum *>(w);
-        d->cbo()->setCurrentIndex(0);
-        emit d->cbo()->activated(0);
-        d->txt(3)->setText(QString(256, QLatin1Char('k'))); // longer than the column
-        click(d->cmd_Man(0));
-        EXPECT_TRUE(d->isVisible());
-        // Mended, saved again: one row.
-        d->txt(3)->setText(QStringLiteral(" "));
-        click(d->cmd_Man(0));
-    });
-    testhooks::answerMsgBoxes({vbOK, vbOK});
-    stepIII_->dokTercantum()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
-    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
-    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data telah berhasil disimpan.");
-    EXPECT_EQ(testhooks::msgBoxes()[1].style, 64);
-    EXPECT_EQ(testhooks::msgBoxes()[1].title, "Perhatian");
-    EXPECT_EQ(rows("SELECT IDUsulan, jenis, kode FROM tDokTercantum"),
-              std::vector<std::string>{"40000|ZEVMOK-JM 2006-2009| "});
-}
-
-TEST_F(RelatedTest, RelatedActivityNamesEachEmptyBoxInOrderWithTheFocusThere)
-{
-    const char *captions[] = {"Judul Kegiatan :", "Instansi Pelaksana :", "Sumber Dana :", "Tahun Pelaksanaan :",
-                              "Keterangan :"};
-    testhooks::onModal(QStringLiteral("frmKegiatanLain"), [](QWidget *w) {
+    bool shown = false;
+    testhooks::onModal(QStringLiteral("frmKegiatanLain"), [&](QWidget *w) {
+        shown = true;
         auto *d = static_cast<frmKegiatanLain *>(w);
         for (int i = 2; i <= 5; ++i)
             EXPECT_EQ(static_cast<TextBox *>(d->txt(i))->limit(), 255) << i;
         EXPECT_EQ(d->txt(6), nullptr);
         EXPECT_TRUE(qobject_cast<MultiLineBox *>(d->boxWidget(6)));
-        for (int i = 2; i <= 6; ++i) {
-            click(d->cmd_Man(0));
-            EXPECT_EQ(d->focusWidget(), d->boxWidget(i)) << i;
-            d->setBoxText(i, QStringLiteral(" "));
-        }
         click(d->lblTutup());
     });
-    testhooks::answerMsgBoxes({vbOK, vbOK, vbOK, vbOK, vbOK});
-    stepIII_->kegiatanLain()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    ASSERT_EQ(testhooks::msgBoxes().size(), 5u);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(testhooks::msgBoxes()[static_cast<std::size_t>(i)].prompt, missing(captions[i])) << i;
-        EXPECT_EQ(testhooks::msgBoxes()[static_cast<std::size_t>(i)].style, 48);
-    }
+    press(stepIII_->kegiatanLain(), 1, "Tambah Data");
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(rows("SELECT * FROM tKegiatanLain").empty());
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
-TEST_F(RelatedTest, RelatedActivityRefusesATooLongTextSetByCodeAndKeepsTheRowAsStored)
-{
-    sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'baris 1' || char(13) || "
-        "char(10) || 'baris 2')");
-    stepIII_->kegiatanLain()->refresh();
-    QTreeWidget *list = stepIII_->kegiatanLain()->list();
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    list->setCurrentItem(list->topLevelItem(0));
-    testhooks::onModal(QStringLiteral("frmKegiatanLain"), [](QWidget *w) {
-        auto *d = static_cast<frmKegiatanLain *>(w);
-        EXPECT_EQ(d->boxText(6), "baris 1\r\nbaris 2");
-        d->txt(4)->setText(QString(256, QLatin1Char('x')));
-        click(d->cmd_Man(0));
-        EXPECT_TRUE(d->isVisible());
-        click(d->lblTutup());
-    });
-    testhooks::answerMsgBoxes({vbOK});
-    stepIII_->kegiatanLain()->DblClick();
-    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
-    EXPECT_EQ(testhooks::msgBoxes()[0].title, "Kesalahan");
-    EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.contains("Teks untuk kolom sumberdana terlalu panjang"))
-        << testhooks::msgBoxes()[0].prompt.toStdString();
-    EXPECT_EQ(rows("SELECT * FROM tKegiatanLain"),
-              std::vector<std::string>{"50000|40000|Judul|Dinas|APBN|2009|baris 1\r\nbaris 2"});
-}
-
-TEST_F(RelatedTest, RelatedActivityKeylessButtonRefreshesAndDeleteRemovesTheRow)
+TEST_F(RelatedTest, RelatedActivityKeylessButtonRefreshes)
 {
     ChildList *related = stepIII_->kegiatanLain();
     sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'catatan')");
     sql("INSERT INTO tKegiatanLain VALUES (50001, 39999, 'Lain', 'Dinas', 'APBN', '2009', 'catatan')");
     EXPECT_EQ(related->list()->topLevelItemCount(), 0);
-    related->ButtonClick(QString(), kKeluarButton);
+    EXPECT_FALSE(related->list()->isEnabled());
+    press(related, 4, "Keluar");
     ASSERT_EQ(related->list()->topLevelItemCount(), 1);
     EXPECT_EQ(related->list()->topLevelItem(0)->text(0), "50000");
-    EXPECT_TRUE(related->toolbar()->buttonEnabled(kHapusButton));
-
-    // Declined: the row stays; confirmed: it goes, and the list is disabled.
-    related->list()->setCurrentItem(related->list()->topLevelItem(0));
-    testhooks::answerMsgBoxes({vbNo});
-    related->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_EQ(related->list()->topLevelItemCount(), 1);
-    related->list()->setCurrentItem(related->list()->topLevelItem(0));
-    testhooks::answerMsgBoxes({vbYes, vbOK});
-    related->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_EQ(rows("SELECT IDKegiatanLain FROM tKegiatanLain"), std::vector<std::string>{"50001"});
-    EXPECT_EQ(related->list()->topLevelItemCount(), 0);
-    EXPECT_FALSE(related->list()->isEnabled());
-    EXPECT_FALSE(related->toolbar()->buttonEnabled(kHapusButton));
+    EXPECT_TRUE(related->list()->isEnabled());
+    EXPECT_TRUE(related->toolbar()->buttonEnabled(3)); // "Hapus Data"
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 

@@ -176,8 +176,8 @@ TEST_F(EditTest, ScrollRangeAndPagePosition)
     auto w = open();
     ASSERT_TRUE(w);
     clsScrollForm *s = w->m_cScroll();
-    EXPECT_EQ(s->Max(1), 4521);
-    EXPECT_EQ(s->LargeChange(1), 502);
+    EXPECT_EQ(s->Max(1), kPageBar.max);
+    EXPECT_EQ(s->LargeChange(1), kPageBar.largeChange);
     EXPECT_TRUE(s->Visible(1));
     EXPECT_FALSE(s->Visible(0));
     // The bar lies outside the design's client area.
@@ -185,7 +185,8 @@ TEST_F(EditTest, ScrollRangeAndPagePosition)
     // The page starts at its place in the viewport; a value then puts its
     // top at minus that many pixels.
     EXPECT_EQ(w->pctIn()->pos(), QPoint(16, 8));
-    const std::pair<int, int> positions[] = {{100, -100}, {4521, -4521}, {502, -502}, {0, 0}};
+    const std::pair<int, int> positions[] = {
+        {100, -100}, {kPageBar.max, -kPageBar.max}, {kPageBar.largeChange, -kPageBar.largeChange}, {0, 0}};
     for (const auto &[value, top] : positions) {
         s->setValue(1, value);
         EXPECT_EQ(w->pctIn()->y(), top) << value;
@@ -224,8 +225,8 @@ TEST_F(EditTest, ATinyWindowKeepsTheDesignRange)
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->resize(1, 1);
-    EXPECT_EQ(w->m_cScroll()->Max(1), 4521);
-    EXPECT_EQ(w->m_cScroll()->LargeChange(1), 502);
+    EXPECT_EQ(w->m_cScroll()->Max(1), kPageBar.max);
+    EXPECT_EQ(w->m_cScroll()->LargeChange(1), kPageBar.largeChange);
 }
 
 TEST_F(EditTest, TheWheelOverAnUnfocusedComboScrollsThePage)
@@ -331,8 +332,10 @@ TEST_F(EditTest, EditFromTheListOpensTheSelectedProposal)
         ASSERT_EQ(found.size(), 1);
         list.lst_Usulan()->setCurrentItem(found.front());
     };
-    auto press = [&](const char *key) {
-        click(list.tbHardware()->buttonWidget(list.tbHardware()->position(QString::fromUtf8(key))));
+    // The list's "&Edit", third on its toolbar.
+    auto pressEdit = [&] {
+        ASSERT_EQ(list.tbHardware()->button(3)->text(), "&Edit");
+        click(list.tbHardware()->buttonWidget(3));
     };
     select("40002");
     bool editMode = false;
@@ -346,7 +349,7 @@ TEST_F(EditTest, EditFromTheListOpensTheSelectedProposal)
         click(w->lblTutup());
     });
     testhooks::answerMsgBoxes({vbOK});
-    press("tbEdit");
+    pressEdit();
     EXPECT_TRUE(editMode);
     EXPECT_FALSE(entryState().EditMode);
     EXPECT_EQ(rows("SELECT JudulID FROM tUsulan ORDER BY IDUsulan"),
@@ -356,7 +359,7 @@ TEST_F(EditTest, EditFromTheListOpensTheSelectedProposal)
     select("40001");
     sql("DELETE FROM tUsulan WHERE IDUsulan = 40001");
     testhooks::answerMsgBoxes({vbOK});
-    press("tbEdit");
+    pressEdit();
     ASSERT_EQ(testhooks::modals().size(), 1u);
     EXPECT_EQ(boxes().back(), kGone);
     EXPECT_EQ(rows("SELECT JudulID FROM tUsulan"), std::vector<std::string>({"Dari Daftar"}));

@@ -16,34 +16,35 @@
 namespace ravo::testing {
 namespace {
 
-const QString kNotAvailable = QStringLiteral("Jendela %1 belum tersedia pada program ini.");
-
 struct Member {
     int k;
     const char *list;
     const char *toolbar;
     const char *dialog;
+    const char *table;
+    const char *key;
     const char *insert; // one child row of 40001, key 50000; amounts in ten-thousandths
     const char *cells;  // its row in the list, cells joined by "|"
 };
 
 const Member kMembers[] = {
-    {0, "lstInstansiPelaksana", "tbHardware", "frmInstansiPelaksana",
+    {0, "lstInstansiPelaksana", "tbHardware", "frmInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana",
      "INSERT INTO tInstansiPelaksana VALUES (50000, 40001, 'Dinas PU', 'Public Works')",
      "50000|40001|Dinas PU|Public Works|"},
-    {1, "lstNilaiPembiayaan", "tbNilaiPembiayaan", "frmNilaiPembiayaan",
+    {1, "lstNilaiPembiayaan", "tbNilaiPembiayaan", "frmNilaiPembiayaan", "tNilaiPembiayaan", "IDNilaiPembiayaan",
      "INSERT INTO tNilaiPembiayaan VALUES (50000, 40001, 'Konsultan', 10000000000, 2000000000, 300000000, 12300000000)",
      "50000|40001|Konsultan|1,000,000|200,000|30,000|1,230,000"},
-    {2, "lstLokasiKegiatan", "tbLokasiKegiatan", "frmLokasiKegiatan",
+    {2, "lstLokasiKegiatan", "tbLokasiKegiatan", "frmLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan",
      "INSERT INTO tLokasiKegiatan VALUES (50000, 40001, 'Dinas PU', 'Jawa Barat', 'Bogor', 15000000000, 25000000, 0, "
      "15025000000)",
      "50000|40001|Dinas PU|Jawa Barat|Bogor|1,500,000|2,500|0|1,502,500"},
     {3, "lstRencanaPengeluaranPembiayaan", "tbRencanaPengeluaranPembiayaan", "frmRencanaKeluarBiaya",
+     "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya",
      "INSERT INTO tRencanaKeluarBiaya VALUES (50000, 40001, 'Dinas PU', 10000000, 20000000, 30000000, 40000000, 50000000, 150000000)",
      "50000|40001|Dinas PU|1,000|2,000|3,000|4,000|5,000|15,000"},
-    {4, "lstDokTercantum", "tbDokTercantum", "frmDokTercantum",
+    {4, "lstDokTercantum", "tbDokTercantum", "frmDokTercantum", "tDokTercantum", "IDDokTercantum",
      "INSERT INTO tDokTercantum VALUES (50000, 40001, 'RPJM', 'A-1')", "50000|40001|RPJM|A-1"},
-    {5, "lstKegiatanLain", "tbKegiatanLain", "frmKegiatanLain",
+    {5, "lstKegiatanLain", "tbKegiatanLain", "frmKegiatanLain", "tKegiatanLain", "IDKegiatanLain",
      "INSERT INTO tKegiatanLain VALUES (50000, 40001, 'Jembatan', 'Dinas PU', 'APBN', '2009', 'Selesai')",
      "50000|40001|Jembatan|Dinas PU|APBN|2009|Selesai"},
 };
@@ -71,10 +72,6 @@ protected:
         return open();
     }
 
-    static void press(ChildList *member, int position)
-    {
-        click(member->toolbar()->buttonWidget(position));
-    }
     // A detail dialog closes by its "Tutup" only.
     static void closeDialog(QWidget *dialog)
     {
@@ -97,8 +94,18 @@ TEST_F(EditListsTest, WithoutChildRowsEveryListIsEmptyAndDisabled)
         EXPECT_EQ(member->toolbar()->objectName(), m.toolbar);
         EXPECT_EQ(member->list()->topLevelItemCount(), 0) << m.list;
         EXPECT_FALSE(member->list()->isEnabled()) << m.list;
-        EXPECT_FALSE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
-        EXPECT_TRUE(member->toolbar()->buttonEnabled(kTambahButton)) << m.list;
+        // The design's four buttons: "Tambah Data", a separator, "Hapus
+        // Data" off until a row is listed, the keyless "Keluar".
+        ASSERT_EQ(member->toolbar()->count(), 4) << m.list;
+        const std::tuple<int, const char *, const char *, bool> buttons[] = {
+            {1, "tbTambah", "Tambah Data", true}, {3, "tbHapus", "Hapus Data", false}, {4, "", "Keluar", true}};
+        for (const auto &[position, key, tip, enabled] : buttons) {
+            EXPECT_EQ(member->toolbar()->key(position), key) << m.list << " " << position;
+            EXPECT_EQ(member->toolbar()->button(position)->toolTip(), tip) << m.list << " " << position;
+            EXPECT_EQ(member->toolbar()->button(position)->text(), "") << m.list << " " << position;
+            EXPECT_EQ(member->toolbar()->buttonEnabled(position), enabled) << m.list << " " << position;
+        }
+        EXPECT_TRUE(member->toolbar()->button(2)->isSeparator()) << m.list;
     }
 }
 
@@ -110,7 +117,7 @@ TEST_F(EditListsTest, LoadShowsTheRowsAndTheKeylessButtonRefreshes)
         ChildList *member = w->childList(m.k);
         EXPECT_EQ(cellsOf(member->list()), QStringList({QString::fromUtf8(m.cells)})) << m.list;
         EXPECT_TRUE(member->list()->isEnabled()) << m.list;
-        EXPECT_TRUE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
+        EXPECT_TRUE(member->toolbar()->buttonEnabled(3)) << m.list;
     }
     // Rows written elsewhere appear once "Keluar" is clicked on that list
     // alone.
@@ -122,10 +129,10 @@ TEST_F(EditListsTest, LoadShowsTheRowsAndTheKeylessButtonRefreshes)
     sql("DELETE FROM tKegiatanLain");
     for (const Member &m : kMembers) {
         ChildList *member = w->childList(m.k);
-        press(member, kKeluarButton);
+        press(member, 4, "Keluar");
         EXPECT_EQ(member->list()->topLevelItemCount(), 0) << m.list;
         EXPECT_FALSE(member->list()->isEnabled()) << m.list;
-        EXPECT_FALSE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
+        EXPECT_FALSE(member->toolbar()->buttonEnabled(3)) << m.list;
         if (m.k + 1 < 6) {
             EXPECT_EQ(w->childList(m.k + 1)->list()->topLevelItemCount(), 1) << m.list;
         }
@@ -136,25 +143,15 @@ TEST_F(EditListsTest, LoadShowsTheRowsAndTheKeylessButtonRefreshes)
 
 TEST_F(EditListsTest, DeleteAskedAndConfirmedOrDeclined)
 {
-    auto w = openWithEveryChild();
+    fullProposal();
+    auto w = open();
     ASSERT_TRUE(w);
     for (const Member &m : kMembers) {
-        ChildList *member = w->childList(m.k);
-        selectFirst(member);
-        testhooks::answerMsgBoxes({vbNo});
-        press(member, kHapusButton);
-        EXPECT_EQ(member->list()->topLevelItemCount(), 1) << m.list;
-        selectFirst(member);
-        testhooks::answerMsgBoxes({vbYes, vbOK});
-        press(member, kHapusButton);
-        EXPECT_EQ(member->list()->topLevelItemCount(), 0) << m.list;
-        EXPECT_FALSE(member->list()->isEnabled()) << m.list;
-        EXPECT_FALSE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
+        SCOPED_TRACE(m.list);
+        expectDeleteDeclinedThenConfirmed(w->childList(m.k), m.table, m.key, 40001);
     }
-    for (const char *table : {"tInstansiPelaksana", "tNilaiPembiayaan", "tLokasiKegiatan", "tRencanaKeluarBiaya",
-                              "tDokTercantum", "tKegiatanLain"})
-        EXPECT_TRUE(rows(std::string("SELECT * FROM ") + table).empty()) << table;
     EXPECT_EQ(row().substr(0, 16), "40001|Jalan Desa");
+    expectNoProblems();
 }
 
 TEST_F(EditListsTest, AddOpensTheDialogWithItsFlagAndRefreshes)
@@ -164,32 +161,51 @@ TEST_F(EditListsTest, AddOpensTheDialogWithItsFlagAndRefreshes)
     ASSERT_TRUE(w);
     for (const Member &m : kMembers) {
         ChildList *member = w->childList(m.k);
-        if (hasWindowFactory(QString::fromUtf8(m.dialog))) {
-            bool flag = false;
-            testhooks::onModal(QString::fromUtf8(m.dialog), [&](QWidget *dialog) {
-                flag = entryState().*(member->member().addFlag);
-                // The dialog adds to the edit form's proposal.
-                auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
-                EXPECT_TRUE(id && id->text() == "40001") << m.dialog;
-                sql(m.insert);
-                closeDialog(dialog);
-            });
-            press(member, kTambahButton);
-            EXPECT_TRUE(flag) << m.dialog;
-            EXPECT_EQ(cellsOf(member->list()), QStringList({QString::fromUtf8(m.cells)})) << m.list;
-            EXPECT_TRUE(member->toolbar()->buttonEnabled(kHapusButton)) << m.list;
-        } else {
-            testhooks::answerMsgBoxes({vbOK});
+        bool opened = false;
+        bool flag = false;
+        testhooks::onModal(QString::fromUtf8(m.dialog), [&](QWidget *dialog) {
+            opened = true;
+            flag = entryState().*(member->member().addFlag);
+            // The dialog adds to the edit form's proposal.
+            auto *id = dialog->findChild<QLineEdit *>(QStringLiteral("txt(1)"));
+            EXPECT_TRUE(id && id->text() == "40001") << m.dialog;
             sql(m.insert);
-            press(member, kTambahButton);
-            ASSERT_FALSE(boxes().empty());
-            EXPECT_EQ(boxes().back().prompt, kNotAvailable.arg(QString::fromUtf8(m.dialog)));
-            // Refreshed all the same.
-            EXPECT_EQ(member->list()->topLevelItemCount(), 1) << m.list;
-        }
+            closeDialog(dialog);
+        });
+        press(member, 1, "Tambah Data");
+        EXPECT_TRUE(opened) << m.dialog;
+        EXPECT_TRUE(flag) << m.dialog;
+        EXPECT_EQ(cellsOf(member->list()), QStringList({QString::fromUtf8(m.cells)})) << m.list;
+        EXPECT_TRUE(member->list()->isEnabled()) << m.list;
+        EXPECT_TRUE(member->toolbar()->buttonEnabled(3)) << m.list;
         EXPECT_FALSE(entryState().*(member->member().addFlag)) << m.dialog;
     }
+    EXPECT_TRUE(boxes().empty());
     expectNoProblems();
+}
+
+// A dialog missing from the program is reported by name; the list is
+// reloaded all the same and its flag does not stay set.
+TEST_F(EditListsTest, AnAbsentDialogIsReportedAndTheListStillRefreshes)
+{
+    fullProposal();
+    auto w = open();
+    ASSERT_TRUE(w);
+    for (const Member &m : kMembers) {
+        ChildList *member = w->childList(m.k);
+        // The next test's set-up registers the dialogs again.
+        registerWindowFactory(QString::fromUtf8(m.dialog), {});
+        sql(m.insert);
+        testhooks::answerMsgBoxes({vbOK});
+        press(member, 1, "Tambah Data");
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes().back().prompt,
+                  QStringLiteral("Jendela %1 belum tersedia pada program ini.").arg(QString::fromUtf8(m.dialog)));
+        EXPECT_EQ(cellsOf(member->list()), QStringList({QString::fromUtf8(m.cells)})) << m.list;
+        EXPECT_FALSE(entryState().*(member->member().addFlag)) << m.dialog;
+    }
+    EXPECT_EQ(boxes().size(), 6u);
+    EXPECT_TRUE(testhooks::modals().empty());
 }
 
 TEST_F(EditListsTest, DoubleClickEditsWhereTheListAllowsIt)
@@ -202,31 +218,28 @@ TEST_F(EditListsTest, DoubleClickEditsWhereTheListAllowsIt)
         EXPECT_EQ(member->member().editOnDoubleClick, edits) << m.list;
         selectFirst(member);
         const std::size_t modalsBefore = testhooks::modals().size();
-        const std::size_t boxesBefore = boxes().size();
         bool flag = true;
         QString selected;
-        if (edits && hasWindowFactory(QString::fromUtf8(m.dialog))) {
+        if (edits) {
             testhooks::onModal(QString::fromUtf8(m.dialog), [&](QWidget *dialog) {
                 flag = entryState().*(member->member().addFlag);
                 selected = member->list()->currentItem()->text(0);
                 closeDialog(dialog);
             });
-        } else if (edits) {
-            testhooks::answerMsgBoxes({vbOK});
         }
         emit member->list()->itemDoubleClicked(member->list()->topLevelItem(0), 0);
-        if (!edits) {
-            EXPECT_EQ(testhooks::modals().size(), modalsBefore) << m.list;
-            EXPECT_EQ(boxes().size(), boxesBefore) << m.list;
-        } else if (hasWindowFactory(QString::fromUtf8(m.dialog))) {
+        // Only the agency, planning-document and related-activity lists open
+        // their dialog, with the add flag off, on the row.
+        EXPECT_EQ(testhooks::modals().size(), modalsBefore + (edits ? 1 : 0)) << m.list;
+        if (edits) {
+            EXPECT_EQ(testhooks::modals().back().objectName, m.dialog);
             EXPECT_FALSE(flag) << m.dialog;
             EXPECT_EQ(selected, "50000");
-        } else {
-            EXPECT_EQ(boxes().back().prompt, kNotAvailable.arg(QString::fromUtf8(m.dialog)));
         }
         // Reloaded and striped.
         EXPECT_EQ(cellsOf(member->list()), QStringList({QString::fromUtf8(m.cells)})) << m.list;
     }
+    EXPECT_TRUE(boxes().empty());
     expectNoProblems();
 }
 
@@ -288,7 +301,7 @@ TEST_F(EditListsTest, AnAgencyAddedThroughItsDialogAndTheFormSavedAfter)
         click(d->findChild<QWidget *>(QStringLiteral("cmd_Man(0)")));
     });
     testhooks::answerMsgBoxes({vbOK, vbOK});
-    press(w->childList(0), kTambahButton);
+    press(w->childList(0), 1, "Tambah Data");
     const auto agencies = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
     EXPECT_EQ(agencies, std::vector<std::string>({"40001|Dinas PU|Public Works"}));
     ASSERT_EQ(w->childList(0)->list()->topLevelItemCount(), 1);
@@ -321,8 +334,8 @@ TEST_F(EditListsTest, AmountDialogsReadTheFormsScreenTotals)
             location << static_cast<frmLokasiKegiatan *>(d)->txtInfo(i)->text();
         closeDialog(d);
     });
-    press(w->childList(1), kTambahButton);
-    press(w->childList(2), kTambahButton);
+    press(w->childList(1), 1, "Tambah Data");
+    press(w->childList(2), 1, "Tambah Data");
     // 3,000,000 - 1,000,000; 250,000 - 200,000; 75,000 - 30,000
     EXPECT_EQ(financing, (QStringList{"2,000,000", "50,000", "45,000"}));
     // 3,000,000 - 1,500,000; 250,000 - 2,500; 75,000 - 0

@@ -28,6 +28,17 @@ inline void PrintTo(const ShownBox &b, std::ostream *os)
 
 class EditTest : public EntryTest {
 protected:
+    // The vertical bar of the page, worked out by hand from the design's
+    // sizes at 15 twips to a pixel, "\" dividing whole numbers: the page is
+    // 76275 twips high, the client area 8460. Max = (76275 - 8460) \ 15 =
+    // 4521; pages p = 4521 \ (8460 \ 15) + 1 = 4521 \ 564 + 1 = 9; page
+    // step = 4521 \ 9 = 502.
+    struct PageBar {
+        int max;
+        int largeChange;
+    };
+    static constexpr PageBar kPageBar{4521, 502};
+
     // Every column of a proposal of a district of a province, key above
     // 32767; amounts are stored in ten-thousandths. kind, name and district choose the institution.
     void fullProposal(std::int64_t id = 40001, const std::string &kind = "PEMDA",

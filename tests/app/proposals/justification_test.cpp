@@ -37,14 +37,11 @@ QString text(QWidget *box)
 // A proposal row of key 40000, open in step I, registered for an institution.
 class StepTest : public EntryTest {
 protected:
-    void openProposal(const std::string &kind = "Kementerian Negara/Lembaga")
+    void openStepI(const std::string &kind = "Kementerian Negara/Lembaga")
     {
         registerInstitution(kind, "Lembaga");
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
         stepI_ = std::make_unique<frmWizard2>();
-        stepI_->txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
+        openProposal(*stepI_);
     }
     void TearDown() override
     {
@@ -58,7 +55,7 @@ const int kLongTexts[] = {14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30
 
 TEST_F(StepTest, AFreshStepIIIShowsDashesNoSectorEmptyListsAndNoLanjut)
 {
-    openProposal();
+    openStepI();
     frmWizard4 w;
     for (int n : kLongTexts) {
         EXPECT_EQ(text(w.txt(n)), "-\r\n") << n;
@@ -78,8 +75,8 @@ TEST_F(StepTest, AFreshStepIIIShowsDashesNoSectorEmptyListsAndNoLanjut)
     for (ChildList *list : {w.dokTercantum(), w.kegiatanLain()}) {
         EXPECT_EQ(list->list()->topLevelItemCount(), 0);
         EXPECT_FALSE(list->list()->isEnabled());
-        EXPECT_FALSE(list->toolbar()->buttonEnabled(kHapusButton));
-        EXPECT_TRUE(list->toolbar()->buttonEnabled(kTambahButton));
+        EXPECT_FALSE(list->toolbar()->buttonEnabled(3)); // "Hapus Data"
+        EXPECT_TRUE(list->toolbar()->buttonEnabled(1));  // "Tambah Data"
     }
     EXPECT_EQ(w.tabs()->count(), 8);
     EXPECT_EQ(w.titleLabel()->text(), "Bagian III. Justifikasi");
@@ -90,7 +87,7 @@ TEST_F(StepTest, AFreshStepIIIShowsDashesNoSectorEmptyListsAndNoLanjut)
 
 TEST_F(StepTest, StepIIISavesOnlyWithASectorAndConfirmsAfterTheWrite)
 {
-    openProposal();
+    openStepI();
     frmWizard4 w;
     testhooks::answerMsgBoxes({vbOK, vbOK});
     click(w.cmd_Man(0));
@@ -127,7 +124,7 @@ TEST_F(StepTest, StepIIISavesOnlyWithASectorAndConfirmsAfterTheWrite)
 
 TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
 {
-    openProposal();
+    openStepI();
     sql("UPDATE tUsulan SET latarBelakangID = 'lama', programku = 'lama' WHERE IDUsulan = 40000");
     frmWizard4 w;
     choose(w.cboBidangPrioritas(), QStringLiteral("Bidang Politik"));
@@ -150,9 +147,9 @@ TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));
 }
 
-TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
+TEST_F(StepTest, PlanningDocumentsAreAddedAndEditedByDoubleClick)
 {
-    openProposal();
+    openStepI();
     frmWizard4 w;
     ChildList *docs = w.dokTercantum();
     testhooks::onModal(QStringLiteral("frmDokTercantum"), [](QWidget *d) {
@@ -162,8 +159,8 @@ TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
         dialog->txt(3)->setText(QStringLiteral("K-01"));
         click(dialog->cmd_Man(0));
     });
-    testhooks::answerMsgBoxes({vbOK, vbOK, vbYes, vbOK});
-    docs->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    press(docs, 1, "Tambah Data");
     EXPECT_FALSE(entryState().TambahDokTercantum);
     const auto added = rows("SELECT IDUsulan, jenis, kode FROM tDokTercantum");
     EXPECT_EQ(added, std::vector<std::string>{"40000|VESKOMA 2007|K-01"});
@@ -172,7 +169,7 @@ TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
     EXPECT_EQ(row->text(2), "VESKOMA 2007");
     EXPECT_EQ(row->text(3), "K-01");
     EXPECT_TRUE(docs->list()->isEnabled());
-    EXPECT_TRUE(docs->toolbar()->buttonEnabled(kHapusButton));
+    EXPECT_TRUE(docs->toolbar()->buttonEnabled(3)); // "Hapus Data"
 
     testhooks::onModal(QStringLiteral("frmDokTercantum"), [](QWidget *d) {
         auto *dialog = static_cast<frmDokTercantum *>(d);
@@ -189,19 +186,12 @@ TEST_F(StepTest, PlanningDocumentsAreAddedEditedByDoubleClickAndDeleted)
     // Striped on this window after the edit.
     EXPECT_TRUE(docs->list()->alternatingRowColors());
     EXPECT_EQ(docs->list()->palette().color(QPalette::AlternateBase), QColor(0xEC, 0xEF, 0xF5));
-
-    docs->list()->setCurrentItem(docs->list()->topLevelItem(0));
-    docs->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_TRUE(rows("SELECT * FROM tDokTercantum").empty());
-    EXPECT_EQ(docs->list()->topLevelItemCount(), 0);
-    EXPECT_FALSE(docs->list()->isEnabled());
-    EXPECT_FALSE(docs->toolbar()->buttonEnabled(kHapusButton));
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
 TEST_F(StepTest, RelatedActivitiesShowEachColumnUnderItsOwnHeader)
 {
-    openProposal();
+    openStepI();
     frmWizard4 w;
     ChildList *related = w.kegiatanLain();
     const QStringList headers = {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana",
@@ -219,7 +209,7 @@ TEST_F(StepTest, RelatedActivitiesShowEachColumnUnderItsOwnHeader)
         click(dialog->cmd_Man(0));
     });
     testhooks::answerMsgBoxes({vbOK, vbOK});
-    related->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    press(related, 1, "Tambah Data");
     EXPECT_EQ(rows("SELECT IDUsulan, judulkegiatan, instansipelaksana, sumberdana, tahun, keterangan FROM "
                    "tKegiatanLain"),
               std::vector<std::string>{"40000|Jalan Tol|Dinas PU|APBN|2009-2010|Tahap satu\r\nTahap dua"});
@@ -254,7 +244,7 @@ class StepIVKindTest : public StepTest, public ::testing::WithParamInterface<Kin
 TEST_P(StepIVKindTest, SpecialDocumentsFollowTheKindAndTheSaveWritesTheFlags)
 {
     const KindCase c = GetParam();
-    openProposal(c.kind);
+    openStepI(c.kind);
     frmWizard5 w;
     EXPECT_TRUE(w.flags().chkKAK->isEnabled());
     EXPECT_TRUE(w.flags().chkDSKK->isEnabled());
@@ -293,15 +283,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StepIVKindTest,
 
 TEST_F(StepTest, StepIVUntouchedWritesFourNoes)
 {
-    openProposal("PEMDA");
+    openStepI("PEMDA");
     sql("UPDATE tUsulan SET KAK = 1, SuratBUMN = 1 WHERE IDUsulan = 40000");
     frmWizard5 w;
     EXPECT_EQ(w.titleLabel()->text(), "Bagian IV. Dokumentasi Yang Dilampirkan");
+    // Set again, as nothing had cleared it yet: a successful save of step IV
+    // clears it too.
+    entryState().UsulanBaru = true;
     testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(0));
     EXPECT_EQ(rows("SELECT KAK, DSKK, SuratPemda, SuratBUMN FROM tUsulan"),
               std::vector<std::string>{"False|False|False|False"});
-    EXPECT_EQ(entryState().UsulanBaru, false);
+    EXPECT_FALSE(entryState().UsulanBaru);
 }
 
 } // namespace

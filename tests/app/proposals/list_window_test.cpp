@@ -63,10 +63,14 @@ protected:
         return out;
     }
 
-    static void press(frm_List_Usulan &w, const char *key)
+    // A click on the toolbar's button at a place, told by its caption, as
+    // the design lays them out: 1 "&Tambah", 3 "&Edit", 5 "&Hapus",
+    // 7 "&Refresh", 8 "&Cetak", 10 "&Keluar".
+    static void press(frm_List_Usulan &w, int position, const char *caption)
     {
-        QToolButton *button = w.tbHardware()->buttonWidget(w.tbHardware()->position(QString::fromUtf8(key)));
-        ASSERT_NE(button, nullptr) << key;
+        ASSERT_EQ(w.tbHardware()->button(position)->text(), QString::fromUtf8(caption)) << position;
+        QToolButton *button = w.tbHardware()->buttonWidget(position);
+        ASSERT_NE(button, nullptr) << position;
         click(button);
     }
 
@@ -373,53 +377,61 @@ TEST_F(ListTest, StripedRows)
     EXPECT_EQ(list->palette().color(QPalette::AlternateBase), QColor(236, 239, 245));
 }
 
-TEST_F(ListTest, DeleteConfirmedRemovesTheProposalAndItsChildRows)
+// Declined, nothing changes; confirmed, the proposal goes with its child
+// rows, and the list and its totals follow.
+TEST_F(ListTest, DeleteAsksThenRemovesTheProposalAndItsChildRows)
 {
-    proposal(1, "Keep", "1000", "0", "0");
-    proposal(2, "Gone", "2000", "0", "0");
-    for (const char *table : {"tInstansiPelaksana", "tLokasiKegiatan", "tNilaiPembiayaan", "tRencanaKeluarBiaya",
-                              "tDokTercantum", "tKegiatanLain"})
-        for (int owner : {1, 2})
-            sql(std::string("INSERT INTO ") + table + " (IDUsulan) VALUES (" + std::to_string(owner) + ")");
-    auto w = open();
-    select(*w, "2");
-    testhooks::answerMsgBoxes({vbYes, vbOK});
-    press(*w, "tbHapus");
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
-    const auto &ask = testhooks::msgBoxes()[0];
-    EXPECT_EQ(ask.prompt, "Apakah Anda yakin untuk menghapus data ini?");
-    EXPECT_EQ(ask.style, 36);
-    EXPECT_EQ(ask.title, "RAVO");
-    const auto &done = testhooks::msgBoxes()[1];
-    EXPECT_EQ(done.prompt, "Data ini telah berhasil dihapus.");
-    EXPECT_EQ(done.style, 64);
-    EXPECT_EQ(done.title, "Hapus Data");
-
-    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>({"1"}));
-    for (const char *table : {"tInstansiPelaksana", "tLokasiKegiatan", "tNilaiPembiayaan", "tRencanaKeluarBiaya",
-                              "tDokTercantum", "tKegiatanLain"})
-        EXPECT_EQ(rows(std::string("SELECT IDUsulan FROM ") + table), std::vector<std::string>({"1"})) << table;
-    EXPECT_EQ(rowsOf(*w), QStringList({"1|Keep|$1,000.00|-|-"}));
-    EXPECT_EQ(w->lbl(1)->text(), "1");
-    EXPECT_EQ(w->lbl(2)->text(), "$1,000.00");
-    expectNoProblems();
-}
-
-TEST_F(ListTest, DeleteDeclinedChangesNothing)
-{
-    proposal(1, "A", "1000", "0", "0");
-    proposal(2, "B", "2000", "0", "0");
-    auto w = open();
-    select(*w, "1");
-    testhooks::answerMsgBoxes({vbNo});
-    press(*w, "tbHapus");
-    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Apakah Anda yakin untuk menghapus data ini?");
-    EXPECT_EQ(testhooks::msgBoxes()[0].style, 36);
-    EXPECT_EQ(testhooks::msgBoxes()[0].title, "RAVO");
-    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>({"1", "2"}));
-    EXPECT_EQ(rowsOf(*w), QStringList({"2|B|$2,000.00|-|-", "1|A|$1,000.00|-|-"}));
-    expectNoProblems();
+    const char *const children[] = {"tInstansiPelaksana", "tLokasiKegiatan", "tNilaiPembiayaan",
+                                    "tRencanaKeluarBiaya", "tDokTercantum",      "tKegiatanLain"};
+    struct Shown {
+        QString prompt;
+        int style;
+        QString title;
+        bool operator==(const Shown &) const = default;
+    };
+    const Shown ask{QStringLiteral("Apakah Anda yakin untuk menghapus data ini?"), 36, QStringLiteral("RAVO")};
+    const Shown done{QStringLiteral("Data ini telah berhasil dihapus."), 64, QStringLiteral("Hapus Data")};
+    struct Case {
+        const char *name;
+        std::vector<int> answers;
+        std::vector<Shown> shown;
+        std::vector<std::string> left; // keys of tUsulan, and the owners of each child table's rows
+        QStringList listed;
+        const char *count;
+        const char *loan;
+    };
+    const Case cases[] = {
+        {"declined", {vbNo}, {ask}, {"1", "2"}, {"2|Gone|$2,000.00|-|-", "1|Keep|$1,000.00|-|-"}, "2", "$3,000.00"},
+        {"confirmed", {vbYes, vbOK}, {ask, done}, {"1"}, {"1|Keep|$1,000.00|-|-"}, "1", "$1,000.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testhooks::begin();
+        sql("DELETE FROM tUsulan");
+        proposal(1, "Keep", "1000", "0", "0");
+        proposal(2, "Gone", "2000", "0", "0");
+        for (const char *table : children) {
+            sql(std::string("DELETE FROM ") + table);
+            for (int owner : {1, 2})
+                sql(std::string("INSERT INTO ") + table + " (IDUsulan) VALUES (" + std::to_string(owner) + ")");
+        }
+        auto w = open();
+        select(*w, "2");
+        for (int answer : c.answers)
+            testhooks::answerMsgBoxes({answer});
+        press(*w, 5, "&Hapus");
+        std::vector<Shown> shown;
+        for (const auto &m : testhooks::msgBoxes())
+            shown.push_back({m.prompt, m.style, m.title});
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan ORDER BY IDUsulan"), c.left);
+        for (const char *table : children)
+            EXPECT_EQ(rows(std::string("SELECT IDUsulan FROM ") + table + " ORDER BY IDUsulan"), c.left) << table;
+        EXPECT_EQ(rowsOf(*w), c.listed);
+        EXPECT_EQ(w->lbl(1)->text(), c.count);
+        EXPECT_EQ(w->lbl(2)->text(), c.loan);
+        expectNoProblems();
+    }
 }
 
 TEST_F(ListTest, DeletingTheOnlyProposalEmptiesTheList)
@@ -427,7 +439,7 @@ TEST_F(ListTest, DeletingTheOnlyProposalEmptiesTheList)
     proposal(1, "A", "1000", "0", "0");
     auto w = open();
     testhooks::answerMsgBoxes({vbYes, vbOK});
-    press(*w, "tbHapus");
+    press(*w, 5, "&Hapus");
     EXPECT_EQ(testhooks::msgBoxes().back().prompt, "Data ini telah berhasil dihapus.");
     EXPECT_EQ(w->lst_Usulan()->topLevelItemCount(), 0);
     EXPECT_EQ(w->lbl(1)->text(), "0");
@@ -446,7 +458,7 @@ TEST_F(ListTest, KeysAbove32767DeleteTheirOwnRow)
     select(*w, "65541");
     EXPECT_EQ(w->selectedId(), 65541);
     testhooks::answerMsgBoxes({vbYes, vbOK});
-    press(*w, "tbHapus");
+    press(*w, 5, "&Hapus");
     EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan ORDER BY IDUsulan"), std::vector<std::string>({"5", "98309"}));
     EXPECT_EQ(testhooks::msgBoxes().back().prompt, "Data ini telah berhasil dihapus.");
     EXPECT_EQ(rowsOf(*w), QStringList({"98309|Bigger|$7.00|-|-", "5|Five|$5.00|-|-"}));
@@ -458,7 +470,7 @@ TEST_F(ListTest, DeleteOfARowAlreadyGone)
     auto w = open();
     sql("DELETE FROM tUsulan");
     testhooks::answerMsgBoxes({vbYes, vbOK});
-    press(*w, "tbHapus");
+    press(*w, 5, "&Hapus");
     ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
     EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data tidak ditemukan.");
     EXPECT_EQ(testhooks::msgBoxes()[1].style, 48);
@@ -471,8 +483,9 @@ TEST_F(ListTest, WithoutASelectedItemTheRowButtonsDoNothing)
     auto w = open();
     w->lst_Usulan()->setCurrentItem(nullptr);
     w->lst_Usulan()->clearSelection();
-    for (const char *key : {"tbEdit", "tbHapus", "tbReportDEGEST"})
-        press(*w, key);
+    const std::pair<int, const char *> buttons[] = {{3, "&Edit"}, {5, "&Hapus"}, {8, "&Cetak"}};
+    for (const auto &[position, caption] : buttons)
+        press(*w, position, caption);
     EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(testhooks::modals().empty());
     EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>({"1"}));
@@ -482,40 +495,43 @@ TEST_F(ListTest, RefreshShowsRowsWrittenElsewhere)
 {
     auto w = open();
     proposal(7, "Later", "100", "0", "0");
-    press(*w, "tbRefresh");
+    press(*w, 7, "&Refresh");
     EXPECT_EQ(rowsOf(*w), QStringList({"7|Later|$100.00|-|-"}));
     EXPECT_EQ(w->lbl(1)->text(), "1");
-    EXPECT_TRUE(w->tbHardware()->buttonEnabled(5));
+    EXPECT_TRUE(w->tbHardware()->buttonEnabled(5)); // "&Hapus"
 }
 
 TEST_F(ListTest, AddOpensTheWizardThenRefreshes)
 {
     proposal(1, "A", "1000", "0", "0");
     auto w = open();
-    const bool wizard = hasWindowFactory("frmWizard1");
-    if (wizard) {
-        testhooks::onModal("frmWizard1", [this](QWidget *window) {
-            proposal(2, "New", "2500", "0", "0");
-            if (auto *d = qobject_cast<QDialog *>(window))
-                d->done(0);
-            else
-                window->close();
-        });
-    } else {
+    testhooks::onModal("frmWizard1", [this](QWidget *window) {
         proposal(2, "New", "2500", "0", "0");
-        testhooks::answerMsgBoxes({vbOK});
-    }
-    press(*w, "tbTambah");
-    if (wizard) {
-        ASSERT_FALSE(testhooks::modals().empty());
-        EXPECT_EQ(testhooks::modals()[0].objectName, "frmWizard1");
-    } else {
-        ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-        EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kNotAvailable.arg("frmWizard1"));
-    }
+        static_cast<QDialog *>(window)->done(0);
+    });
+    press(*w, 1, "&Tambah");
+    ASSERT_EQ(testhooks::modals().size(), 1u);
+    EXPECT_EQ(testhooks::modals()[0].objectName, "frmWizard1");
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_EQ(w->lbl(1)->text(), "2");
     EXPECT_EQ(w->lbl(2)->text(), "$3,500.00");
     EXPECT_EQ(w->lst_Usulan()->topLevelItem(0)->text(1), "New");
+}
+
+TEST_F(ListTest, AddWithoutTheWizardSaysSoAndRefreshesAllTheSame)
+{
+    // The next test's set-up registers the wizard again.
+    registerWindowFactory("frmWizard1", {});
+    proposal(1, "A", "1000", "0", "0");
+    auto w = open();
+    proposal(2, "New", "2500", "0", "0");
+    testhooks::answerMsgBoxes({vbOK});
+    press(*w, 1, "&Tambah");
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kNotAvailable.arg("frmWizard1"));
+    EXPECT_TRUE(testhooks::modals().empty());
+    EXPECT_EQ(w->lbl(1)->text(), "2");
+    EXPECT_EQ(w->lbl(2)->text(), "$3,500.00");
 }
 
 TEST_F(ListTest, EditShowsTheEditFormInEditModeThenRefreshes)
@@ -536,7 +552,7 @@ TEST_F(ListTest, EditShowsTheEditFormInEditModeThenRefreshes)
     });
     auto w = open();
     select(*w, "40000");
-    press(*w, "tbEdit");
+    press(*w, 3, "&Edit");
     ASSERT_EQ(testhooks::modals().size(), 1u);
     EXPECT_EQ(testhooks::modals()[0].objectName, "frmEdit");
     EXPECT_TRUE(editMode);
@@ -552,23 +568,22 @@ TEST_F(ListTest, EditNeverLeavesEditModeSet)
 {
     proposal(1, "A", "1000", "0", "0");
     auto w = open();
-    // The edit form as it is in this build: there or not.
-    if (!hasWindowFactory("frmEdit")) {
-        testhooks::answerMsgBoxes({vbOK});
-        press(*w, "tbEdit");
-        ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
-        EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kNotAvailable.arg("frmEdit"));
-        EXPECT_FALSE(entryState().EditMode);
-    }
+    // No edit form at all; the next test's set-up registers it again.
+    registerWindowFactory("frmEdit", {});
+    testhooks::answerMsgBoxes({vbOK});
+    press(*w, 3, "&Edit");
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kNotAvailable.arg("frmEdit"));
+    EXPECT_FALSE(entryState().EditMode);
     // An edit form that fails to load.
     registerWindowFactory("frmEdit", [](QWidget *) -> QWidget * { throw std::runtime_error("rusak"); });
     testhooks::answerMsgBoxes({vbOK});
-    press(*w, "tbEdit");
+    press(*w, 3, "&Edit");
     registerWindowFactory("frmEdit", {});
     EXPECT_FALSE(entryState().EditMode);
-    ASSERT_FALSE(testhooks::msgBoxes().empty());
-    EXPECT_EQ(testhooks::msgBoxes().back().style, 16);
-    EXPECT_EQ(testhooks::msgBoxes().back().title, "Kesalahan");
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
+    EXPECT_EQ(testhooks::msgBoxes()[1].title, "Kesalahan");
 }
 
 TEST_F(ListTest, PrintShowsTheSignatoryDialogWithoutRefresh)
@@ -585,7 +600,7 @@ TEST_F(ListTest, PrintShowsTheSignatoryDialogWithoutRefresh)
     });
     auto w = open();
     select(*w, "1");
-    press(*w, "tbReportDEGEST");
+    press(*w, 8, "&Cetak");
     ASSERT_EQ(testhooks::modals().size(), 1u);
     EXPECT_EQ(testhooks::modals()[0].objectName, "rptRAVO2");
     EXPECT_EQ(selected, "1");
@@ -597,12 +612,11 @@ TEST_F(ListTest, PrintShowsTheSignatoryDialogWithoutRefresh)
 
 TEST_F(ListTest, PrintWithoutTheReportWindow)
 {
-    if (hasWindowFactory("rptRAVO2"))
-        GTEST_SKIP() << "the report window is built";
+    registerWindowFactory("rptRAVO2", {});
     proposal(1, "A", "1000", "0", "0");
     auto w = open();
     testhooks::answerMsgBoxes({vbOK});
-    press(*w, "tbReportDEGEST");
+    press(*w, 8, "&Cetak");
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].prompt, kNotAvailable.arg("rptRAVO2"));
     EXPECT_FALSE(entryState().EditMode);
@@ -636,7 +650,7 @@ TEST_F(ListTest, KeluarClosesAndEscDoesNot)
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w.get(), &esc);
     EXPECT_TRUE(w->isVisible());
-    press(*w, "tbKeluar");
+    press(*w, 10, "&Keluar");
     EXPECT_FALSE(w->isVisible());
 }
 

@@ -28,12 +28,12 @@
 namespace ravo::testing {
 namespace {
 
-// A child list's "tbTambah", as the user clicks it; the dialog is then
-// driven by what is queued for it.
+// A child list's "Tambah Data", first on its toolbar, as the user clicks
+// it; the dialog is then driven by what is queued for it.
 void addThrough(ChildList *list, const QString &dialog, testhooks::ModalAction fill)
 {
     testhooks::onModal(dialog, std::move(fill));
-    list->toolbar()->button(kTambahButton)->trigger();
+    press(list, 1, "Tambah Data");
 }
 
 DetailDialog *detail(QWidget *w)

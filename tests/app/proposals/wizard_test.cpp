@@ -127,7 +127,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Lama')");
     frmWizard2 w;
     EXPECT_TRUE(entryState().UsulanBaru);
-    EXPECT_FALSE(w.agencies()->toolbar()->buttonEnabled(kTambahButton));
+    EXPECT_FALSE(w.agencies()->toolbar()->buttonEnabled(1)); // "Tambah Data"
     fillStepI(w);
     testhooks::answerMsgBoxes({vbOK, vbOK});
     click(w.cmd_Man(0));
@@ -135,7 +135,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     EXPECT_EQ(w.txt(0)->text(), "40001");
     EXPECT_EQ(entryState().IDUsulanAktif, 40001);
     EXPECT_FALSE(entryState().UsulanBaru);
-    EXPECT_TRUE(w.agencies()->toolbar()->buttonEnabled(kTambahButton));
+    EXPECT_TRUE(w.agencies()->toolbar()->buttonEnabled(1));
     EXPECT_EQ(proposal("40001"), "40001|Pembangunan Jalan|Road Building|2|Hibah|BUMN|PT Pos Indonesia| |24|2011"
                                  "|||||||||1| | | | | | | | | | | | |False|False|False|False");
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
@@ -243,11 +243,19 @@ TEST_F(WizardTest, FreshStepIIShowsZerosEmptyListsAndLanjut)
     EXPECT_TRUE(buttonEnabled(w.cmd_Man(1)));
     for (ChildList *l : {w.nilaiPembiayaan(), w.lokasiKegiatan(), w.rencanaPengeluaran()}) {
         EXPECT_EQ(l->list()->topLevelItemCount(), 0);
-        EXPECT_FALSE(l->toolbar()->buttonEnabled(kHapusButton));
-        EXPECT_TRUE(l->toolbar()->buttonEnabled(kTambahButton));
+        EXPECT_FALSE(l->toolbar()->buttonEnabled(3));
+        EXPECT_TRUE(l->toolbar()->buttonEnabled(1));
+        // The design's four buttons, by place: key, tooltip, no caption.
+        ASSERT_EQ(l->toolbar()->count(), 4);
         EXPECT_EQ(l->toolbar()->key(1), "tbTambah");
+        EXPECT_EQ(l->toolbar()->button(1)->toolTip(), "Tambah Data");
+        EXPECT_TRUE(l->toolbar()->button(2)->isSeparator());
         EXPECT_EQ(l->toolbar()->key(3), "tbHapus");
+        EXPECT_EQ(l->toolbar()->button(3)->toolTip(), "Hapus Data");
+        EXPECT_EQ(l->toolbar()->key(4), "");
         EXPECT_EQ(l->toolbar()->button(4)->toolTip(), "Keluar");
+        for (int p : {1, 3, 4})
+            EXPECT_EQ(l->toolbar()->button(p)->text(), "") << p;
     }
 }
 
@@ -306,7 +314,7 @@ TEST_F(WizardTest, StepIILanjutWithAnEmptyTotalStillGoesOn)
     EXPECT_EQ(w.result(), QDialog::Accepted); // unloaded
 }
 
-TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
+TEST_F(WizardTest, StepIIListsRefreshAndFormatTheirAmounts)
 {
     frmWizard2 w2;
     openProposal(w2);
@@ -323,7 +331,7 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
         flagWhileOpen = entryState().TambahLokasiKegiatan;
         click(d->findChild<QLabel *>(QStringLiteral("lblTutup")));
     });
-    w.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    press(w.lokasiKegiatan(), 1, "Tambah Data");
     EXPECT_TRUE(flagWhileOpen);
     EXPECT_FALSE(entryState().TambahLokasiKegiatan);
     QTreeWidget *list = w.lokasiKegiatan()->list();
@@ -337,37 +345,45 @@ TEST_F(WizardTest, StepIIListsRefreshDeleteAndFormatTheirAmounts)
     EXPECT_EQ(second->text(7), "250,001");
     EXPECT_EQ(second->text(8), "1,750,001");
     EXPECT_EQ(second->text(2), "Dinas A");
-    EXPECT_TRUE(w.lokasiKegiatan()->toolbar()->buttonEnabled(kHapusButton));
-    EXPECT_FALSE(w.nilaiPembiayaan()->toolbar()->buttonEnabled(kHapusButton));
+    EXPECT_TRUE(w.lokasiKegiatan()->toolbar()->buttonEnabled(3));
+    EXPECT_FALSE(w.nilaiPembiayaan()->toolbar()->buttonEnabled(3));
 
     // "Keluar" does nothing here; on the plan's toolbar it refreshes.
     sql("DELETE FROM tLokasiKegiatan WHERE IDLokasiKegiatan = 50002");
-    w.lokasiKegiatan()->ButtonClick(QString(), kKeluarButton);
+    press(w.lokasiKegiatan(), 4, "Keluar");
     EXPECT_EQ(list->topLevelItemCount(), 2);
     sql("INSERT INTO tRencanaKeluarBiaya VALUES (50004, 40000, 'Dinas A', 10000000, 0, 0, 0, 0, 10000000)");
-    w.rencanaPengeluaran()->ButtonClick(QString(), kKeluarButton);
+    press(w.rencanaPengeluaran(), 4, "Keluar");
     EXPECT_EQ(w.rencanaPengeluaran()->list()->topLevelItemCount(), 1);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+}
 
-    // Delete declined, then confirmed: the exact boxes, and the list follows.
-    list->setCurrentItem(list->topLevelItem(1));
-    testhooks::answerMsgBoxes({vbNo});
-    w.lokasiKegiatan()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_EQ(rows("SELECT IDLokasiKegiatan FROM tLokasiKegiatan WHERE IDUsulan = 40000"),
-              std::vector<std::string>{"50001"});
-    EXPECT_EQ(list->topLevelItemCount(), 1); // refreshed all the same
-    list->setCurrentItem(list->topLevelItem(0));
-    testhooks::answerMsgBoxes({vbYes, vbOK});
-    w.lokasiKegiatan()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
-    EXPECT_TRUE(rows("SELECT * FROM tLokasiKegiatan WHERE IDUsulan = 40000").empty());
-    EXPECT_EQ(rows("SELECT IDLokasiKegiatan FROM tLokasiKegiatan"), std::vector<std::string>{"50003"});
-    EXPECT_EQ(list->topLevelItemCount(), 0);
-    EXPECT_FALSE(list->isEnabled());
-    EXPECT_FALSE(w.lokasiKegiatan()->toolbar()->buttonEnabled(kHapusButton));
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
-    EXPECT_EQ(shown[0].style, 36);
-    EXPECT_EQ(shown[2].prompt, "Data telah berhasil dihapus.");
+// Every child list of the steps deletes through the same question, by keys
+// beyond sixteen bits.
+TEST_F(WizardTest, DeleteOnEveryStepListAsksAndTakesTheSelectedRowOnly)
+{
+    frmWizard2 w2;
+    openProposal(w2);
+    frmWizard3 w3;
+    frmWizard4 w4;
+    struct Case {
+        ChildList *list;
+        const char *table;
+        const char *key;
+    };
+    const Case cases[] = {
+        {w2.agencies(), "tInstansiPelaksana", "IDInstansiPelaksana"},
+        {w3.nilaiPembiayaan(), "tNilaiPembiayaan", "IDNilaiPembiayaan"},
+        {w3.lokasiKegiatan(), "tLokasiKegiatan", "IDLokasiKegiatan"},
+        {w3.rencanaPengeluaran(), "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
+        {w4.dokTercantum(), "tDokTercantum", "IDDokTercantum"},
+        {w4.kegiatanLain(), "tKegiatanLain", "IDKegiatanLain"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        expectDeleteDeclinedThenConfirmed(c.list, c.table, c.key, 40000);
+    }
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
@@ -442,7 +458,7 @@ TEST_F(WizardTest, ListActionsWithoutASelectedRowDoNothing)
     w.agencies()->refresh();
     w.agencies()->list()->clearSelection();
     w.agencies()->DblClick();
-    w.agencies()->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    press(w.agencies(), 3, "Hapus Data");
     EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(testhooks::modals().empty());
     EXPECT_EQ(rows("SELECT IDInstansiPelaksana FROM tInstansiPelaksana"), std::vector<std::string>{"50000"});

@@ -1,7 +1,6 @@
 #pragma once
 // The wizard's chain of windows as the tests drive it: the modal order, the
-// message boxes shown, typing and choosing as the user does, and a proposal
-// open in step I.
+// message boxes shown, typing and choosing as the user does.
 
 #include "app/proposals/frmwizard2.h"
 #include "app/shell/testhooks.h"
@@ -66,15 +65,6 @@ protected:
     {
         const auto r = rows("SELECT * FROM tUsulan WHERE IDUsulan = " + id);
         return r.empty() ? std::string() : r.front();
-    }
-
-    // A proposal row of step I's, with key 40000, open in step I.
-    void openProposal(frmWizard2 &w)
-    {
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
-        w.txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
     }
 };
 
