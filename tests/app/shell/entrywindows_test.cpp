@@ -11,6 +11,7 @@
 #include "app/shell/textbox.h"
 #include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
+#include "tests/app/proposals/wizardfixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,6 +44,43 @@ void expectTabMovesOn(QWidget *box, const QString &next)
     EXPECT_EQ(box->property("text").toString(), before);
 }
 
+// Step III of the wizard on proposal 40000, shown.
+class StepIIIBoxesTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        registerInstitution("BUMN", "PT Pos Indonesia");
+        stepI_ = std::make_unique<frmWizard2>();
+        openProposal(*stepI_);
+        stepIII_ = std::make_unique<frmWizard4>();
+        stepIII_->show();
+    }
+    void TearDown() override
+    {
+        stepIII_.reset();
+        stepI_.reset();
+        WizardTest::TearDown();
+    }
+
+    // The related-activity dialog from the step's list, driven by action.
+    void relatedActivity(const std::function<void(frmKegiatanLain *)> &action)
+    {
+        bool driven = false;
+        testhooks::onModal(QStringLiteral("frmKegiatanLain"), [&](QWidget *d) {
+            auto *dialog = static_cast<frmKegiatanLain *>(d);
+            action(dialog);
+            driven = true;
+            click(dialog->lblTutup());
+        });
+        stepIII_->kegiatanLain()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+        EXPECT_TRUE(driven);
+    }
+
+    std::unique_ptr<frmWizard2> stepI_;
+    std::unique_ptr<frmWizard4> stepIII_;
+};
+
 class EntryWindowsTest : public EditTest {
 protected:
     void TearDown() override
@@ -50,49 +88,25 @@ protected:
         std::setlocale(LC_NUMERIC, "C");
         EditTest::TearDown();
     }
-
-    // Step III of the wizard on proposal 40000.
-    void openStepIII()
-    {
-        registerInstitution("BUMN", "PT Pos Indonesia");
-        sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
-        stepI_ = std::make_unique<frmWizard2>();
-        stepI_->txt(0)->setText(QStringLiteral("40000"));
-        entryState().UsulanBaru = false;
-        entryState().IDUsulanAktif = 40000;
-        stepIII_ = std::make_unique<frmWizard4>();
-        stepIII_->show();
-    }
-
-    std::unique_ptr<frmWizard2> stepI_;
-    std::unique_ptr<frmWizard4> stepIII_;
 };
+
+TEST_F(StepIIIBoxesTest, TabMovesOnFromEveryMultiLineBox)
+{
+    expectTabMovesOn(stepIII_->txt(14), QStringLiteral("cmdDetail(0)"));
+    expectTabMovesOn(stepIII_->txt(15), QStringLiteral("cmdDetail(1)"));
+    relatedActivity([](frmKegiatanLain *d) { expectTabMovesOn(d->boxWidget(6), QStringLiteral("cmd_Man(0)")); });
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+}
 
 TEST_F(EntryWindowsTest, TabMovesOnFromEveryMultiLineBox)
 {
-    // Step III and the related-activity dialog opened from it.
-    openStepIII();
-    expectTabMovesOn(stepIII_->txt(14), QStringLiteral("cmdDetail(0)"));
-    expectTabMovesOn(stepIII_->txt(15), QStringLiteral("cmdDetail(1)"));
-    bool driven = false;
-    testhooks::onModal(QStringLiteral("frmKegiatanLain"), [&](QWidget *d) {
-        auto *dialog = static_cast<frmKegiatanLain *>(d);
-        expectTabMovesOn(dialog->boxWidget(6), QStringLiteral("cmd_Man(0)"));
-        driven = true;
-        click(dialog->lblTutup());
-    });
-    stepIII_->kegiatanLain()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    EXPECT_TRUE(driven);
-    stepIII_.reset();
-    stepI_.reset();
-
     // The edit form, and the long-text editor opened from it.
     fullProposal();
     auto w = open();
     ASSERT_TRUE(w);
     expectTabMovesOn(w->txt(14), QStringLiteral("cmdDetail(0)"));
     expectTabMovesOn(w->txt(30), QStringLiteral("cmdDetail(13)"));
-    driven = false;
+    bool driven = false;
     testhooks::onModal(QStringLiteral("frmText"), [&](QWidget *t) {
         auto *editor = static_cast<frmText *>(t);
         expectTabMovesOn(editor->richDetail(), QStringLiteral("cmd_Simpan"));
@@ -111,9 +125,8 @@ QColor painted(QWidget *box)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-TEST_F(EntryWindowsTest, MultiLineBoxesTakeTheFocusColours)
+TEST_F(StepIIIBoxesTest, MultiLineBoxesTakeTheFocusColours)
 {
-    openStepIII();
     stepIII_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(stepIII_.get()));
     QWidget *box = stepIII_->txt(14);
@@ -124,21 +137,15 @@ TEST_F(EntryWindowsTest, MultiLineBoxesTakeTheFocusColours)
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(painted(box), QColor(0xFF, 0xFF, 0xFF));
 
-    bool driven = false;
-    testhooks::onModal(QStringLiteral("frmKegiatanLain"), [&](QWidget *d) {
-        auto *dialog = static_cast<frmKegiatanLain *>(d);
+    relatedActivity([](frmKegiatanLain *d) {
         // The focus as a click gives it (the modal window of a test session
         // need not be the active one).
-        QWidget *remarks = dialog->boxWidget(6);
+        QWidget *remarks = d->boxWidget(6);
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(remarks, &in);
         EXPECT_EQ(painted(remarks), QColor(0xFF, 0xFF, 0xC0));
         EXPECT_TRUE(remarks->font().bold()); // the detail dialogs' boxes turn bold
-        driven = true;
-        click(dialog->lblTutup());
     });
-    stepIII_->kegiatanLain()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    EXPECT_TRUE(driven);
 }
 
 // A loan at the end of the currency range, as a converted version-1 file
