@@ -143,8 +143,6 @@ frmEdit::frmEdit(QWidget *parent)
     auto longText = [&](int i, int top) {
         MultiLineBox *b = longTextBox(p, i, kBoxLeft, top, kLongWidth, kLongHeight);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // Tab goes on to the next control, as in the other boxes.
-        b->setTabChangesFocus(true);
         txt_[static_cast<std::size_t>(i)] = b;
         const int k = i <= 17 ? i - 14 : i - 17;
         QWidget *button = detailButton(this, p, k, kBoxLeft, top + kLongHeight + 30);

@@ -225,18 +225,19 @@ public:
 
     void apply()
     {
-        if (pending() == box_)
+        if (pending() == this)
             pending() = nullptr;
         if (const auto formatted = wholeAmountText(box_->text()); formatted && *formatted != box_->text())
             box_->setTextByCode(*formatted); // its own change finds the text formatted
         box_->setCursorPosition(static_cast<int>(box_->text().size()));
     }
 
-    // The one box still holding typed decimals; only the focused box can.
-    static QPointer<TextBox> &pending()
+    // The rule of the one box still holding typed decimals; only the focused
+    // box can.
+    static QPointer<AmountRule> &pending()
     {
-        static QPointer<TextBox> box;
-        return box;
+        static QPointer<AmountRule> rule;
+        return rule;
     }
 
 protected:
@@ -244,7 +245,7 @@ protected:
     {
         // Another window or a popup (the box's own menu) taking the focus is
         // no end of the typing.
-        if (event->type() == QEvent::FocusOut && pending() == box_) {
+        if (event->type() == QEvent::FocusOut && pending() == this) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 apply();
@@ -256,11 +257,11 @@ private:
     void changed()
     {
         const QString decimal = fromUtf8(nls::userNumberSettings().decimalSeparator);
-        const bool typing = box_->typing() || (box_->userEditing() && pending() == box_);
+        const bool typing = box_->typing() || (box_->userEditing() && pending() == this);
         if (typing && !decimal.isEmpty() && box_->text().contains(decimal)) {
-            if (pending() && pending() != box_)
+            if (pending() && pending() != this)
                 settleTypedAmount();
-            pending() = box_;
+            pending() = this;
             return;
         }
         apply();
@@ -286,9 +287,8 @@ void useAmountRule(TextBox *box, int limit)
 
 void settleTypedAmount()
 {
-    if (TextBox *box = AmountRule::pending())
-        if (auto *rule = box->findChild<AmountRule *>(QString(), Qt::FindDirectChildrenOnly))
-            rule->apply();
+    if (AmountRule *rule = AmountRule::pending())
+        rule->apply();
 }
 
 void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total)

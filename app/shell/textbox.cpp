@@ -317,14 +317,20 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
 
 void MultiLineBox::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        chooseWrapping(source->text(), false);
-    // One edit: the text is laid out once, when the paste is done, not also
-    // for the caret in the middle of it.
+    if (!source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    chooseWrapping(text, false);
+    // One edit of plain text: laid out once, when the paste is done, not also
+    // for the caret in the middle of it nor as a document of its own first.
     QTextCursor edit = textCursor();
     edit.beginEditBlock();
-    QPlainTextEdit::insertFromMimeData(source);
+    edit.insertText(text);
     edit.endEditBlock();
+    setTextCursor(edit);
+    ensureCursorVisible();
 }
 
 } // namespace ravo

@@ -7,6 +7,7 @@
 #include "platform/gdi/color.h"
 #include "locale/pelvaro.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -221,6 +222,13 @@ void setBackColour(QWidget *box, std::uint32_t bgr)
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
     box->setPalette(palette);
+    // A multi-line box paints its page with its viewport, whose palette a
+    // window's style sheet sets apart from the box's.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(box)) {
+        QPalette page = area->viewport()->palette();
+        page.setColor(QPalette::Base, colour);
+        area->viewport()->setPalette(page);
+    }
 }
 
 std::uint32_t backColour(const QWidget *box)

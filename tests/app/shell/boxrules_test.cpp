@@ -1,0 +1,264 @@
+// The boxes as a user meets them with the keyboard and the clipboard: pastes
+// into amount boxes, the length limit in characters, the box that holds only
+// "0", decimals typed under a comma-decimal locale, the editing shortcuts,
+// and the multi-line box's Tab and focus colour.
+
+#include "app/shell/amountbox.h"
+#include "app/shell/guard.h"
+#include "app/shell/textbox.h"
+#include "app/shell/validasi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <clocale>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace ravo {
+namespace {
+
+class BoxRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+// A window as the entry windows are (a style sheet on the dialog), with an
+// amount box, a plain box after it and a multi-line box, active.
+struct Window {
+    QDialog dialog;
+    TextBox *amount = new TextBox(&dialog);
+    TextBox *plain = new TextBox(&dialog);
+    MultiLineBox *multi = new MultiLineBox(&dialog);
+
+    Window()
+    {
+        dialog.setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
+        dialog.resize(400, 300);
+        amount->setGeometry(10, 10, 200, 24);
+        plain->setGeometry(10, 40, 200, 24);
+        multi->setGeometry(10, 70, 300, 120);
+        useAmountRule(amount, 14);
+        amount->setText(QStringLiteral("0"));
+        useFocusColours(multi, false);
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        amount->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+void paste(QWidget *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// en-US: the comma groups, the point is the decimal separator.
+TEST_F(BoxRulesTest, APasteIntoAnAmountBoxIsReadAsTheRuleReadsABoxOrRefusedWhole)
+{
+    struct Case {
+        const char *pasted;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"1,500.75", "1,501"},               // read with its decimals, half away from zero
+        {"2500.5", "2,501"},
+        {"2500.4", "2,500"},
+        {"US$ 12,000", "12,000"},            // letters and blanks go
+        {"-1,500", "7,000"},                 // negative: refused, the box keeps its amount
+        {"(1,500)", "7,000"},
+        {"123456789012345", "7,000"},        // fifteen figures do not fit fourteen characters
+        {"1234567890123456789", "7,000"},    // nor nineteen: never cut
+        {"1.500.000", "7,000"},              // no amount under the settings: refused
+        {"12345678901234", "12,345,678,901,234"}, // fourteen fit
+    };
+    for (const Case &c : cases) {
+        Window w;
+        w.amount->setText(QStringLiteral("7000"));
+        paste(w.amount, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.shown)) << c.pasted;
+    }
+}
+
+TEST_F(BoxRulesTest, APasteIntoANumberBoxTakesWholeNumbersOnly)
+{
+    struct Case {
+        const char *pasted;
+        const char *shown;
+    };
+    const Case cases[] = {{"24", "24"}, {"2.5", "36"}, {"-5", "36"}, {"1234", "36"}, {" 12 ", "12"}};
+    for (const Case &c : cases) {
+        Window w;
+        w.plain->setKeyRule(HanyaAngka);
+        w.plain->setLimit(3);
+        w.plain->setText(QStringLiteral("36"));
+        paste(w.plain, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(w.plain->text(), QString::fromUtf8(c.shown)) << c.pasted;
+    }
+}
+
+// The limit counts what the database counts: a pair of surrogates is one
+// character, and a character is never cut in two.
+TEST_F(BoxRulesTest, TheLimitCountsCharactersAndNeverCutsOne)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString a254(254, QLatin1Char('a'));
+    struct Case {
+        QString before;
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QString(), a254 + emoji, a254 + emoji},                 // 255 characters: whole
+        {a254 + QLatin1Char('a'), emoji, a254 + QLatin1Char('a')}, // full: nothing goes in
+        {QString(), a254 + emoji + emoji, a254 + emoji},         // one of two fits, whole
+        {QStringLiteral("ab"), QStringLiteral("c") + emoji.left(1), QStringLiteral("abc")}, // a lone half is no character
+    };
+    for (const Case &c : cases) {
+        TextBox box;
+        box.setLimit(255);
+        box.setText(c.before);
+        box.setCursorPosition(static_cast<int>(c.before.size()));
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), c.kept) << c.kept.size();
+        EXPECT_LE(characterCount(box.text()), 255);
+    }
+    EXPECT_EQ(characterCount(a254 + emoji), 255);
+}
+
+// A box that shows "0": the first figure takes the place of the 0 wherever
+// the caret is.
+TEST_F(BoxRulesTest, TheFirstFigureTypedIntoABoxHoldingZeroReplacesIt)
+{
+    const int clicks[] = {1, 100, 198};
+    for (int x : clicks) {
+        Window w;
+        ASSERT_EQ(w.amount->text(), "0");
+        QTest::mouseClick(w.amount, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
+        QTest::keyClicks(w.amount, QStringLiteral("1500000"));
+        EXPECT_EQ(w.amount->text(), "1,500,000") << x;
+    }
+    // The same in a number box, by typing and by pasting.
+    Window w;
+    w.plain->setKeyRule(HanyaAngka);
+    w.plain->setText(QStringLiteral("0"));
+    w.plain->setCursorPosition(0);
+    QTest::keyClicks(w.plain, QStringLiteral("24"));
+    EXPECT_EQ(w.plain->text(), "24");
+    w.plain->setText(QStringLiteral("0"));
+    w.plain->setCursorPosition(0);
+    QApplication::clipboard()->setText(QStringLiteral("2011"));
+    QTest::keyClick(w.plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.plain->text(), "2011");
+}
+
+TEST_F(BoxRulesTest, UnderACommaDecimalLocaleTypedDecimalsWaitForTheFocusToLeave)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
+    {
+        Window w;
+        w.amount->selectAll();
+        QTest::keyClicks(w.amount, QStringLiteral("250000,75"));
+        // Grouped up to the separator, then kept as typed.
+        EXPECT_EQ(w.amount->text(), "250.000,75");
+        // Another window or a popup taking the focus is no end of the typing.
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(w.amount, &away);
+        EXPECT_EQ(w.amount->text(), "250.000,75");
+        QTest::keyClick(w.amount, Qt::Key_Tab);
+        EXPECT_EQ(w.dialog.focusWidget(), w.plain);
+        // 250000.75 read whole, half away from zero.
+        EXPECT_EQ(w.amount->text(), "250.001");
+    }
+    {
+        // A handler of the window, reached without the focus leaving the box.
+        Window w;
+        w.amount->selectAll();
+        QTest::keyClicks(w.amount, QStringLiteral("1234,4"));
+        QString seen;
+        guarded([&] { seen = w.amount->text(); });
+        EXPECT_EQ(seen, "1.234");
+        // Without the separator typed, every change is formatted at once.
+        w.amount->selectAll();
+        QTest::keyClicks(w.amount, QStringLiteral("1234"));
+        EXPECT_EQ(w.amount->text(), "1.234");
+    }
+}
+
+TEST_F(BoxRulesTest, UnderEnglishTheCommaGroupsAsTyped)
+{
+    Window w;
+    w.amount->selectAll();
+    QTest::keyClicks(w.amount, QStringLiteral("300000,5"));
+    EXPECT_EQ(w.amount->text(), "3,000,005");
+    QTest::keyClick(w.amount, Qt::Key_Tab);
+    EXPECT_EQ(w.amount->text(), "3,000,005");
+}
+
+TEST_F(BoxRulesTest, EditingShortcutsPassTheKeyFilter)
+{
+    Window w;
+    w.amount->setText(QStringLiteral("1234"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w.amount, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.amount->selectedText(), "1,234");
+    QTest::keyClick(w.amount, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1,234");
+    QTest::keyClick(w.amount, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.amount->text(), "");
+    QTest::keyClick(w.amount, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.amount->text(), "1,234");
+    QTest::keyClick(w.plain, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.plain->text(), "1,234");
+    // Letters are still swallowed.
+    QTest::keyClick(w.amount, Qt::Key_A);
+    EXPECT_EQ(w.amount->text(), "1,234");
+}
+
+TEST_F(BoxRulesTest, TabLeavesAMultiLineBoxAndCtrlTabTypesATab)
+{
+    Window w;
+    w.multi->setText(QStringLiteral("satu"));
+    w.multi->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.multi, Qt::Key_Tab);
+    EXPECT_NE(w.dialog.focusWidget(), w.multi);
+    EXPECT_EQ(w.multi->text(), "satu");
+    w.multi->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.multi, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w.dialog.focusWidget(), w.plain);
+    w.multi->setFocus(Qt::OtherFocusReason);
+    w.multi->moveCursor(QTextCursor::End);
+    QTest::keyClick(w.multi, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w.multi->text(), "satu\t");
+    EXPECT_EQ(w.dialog.focusWidget(), w.multi);
+}
+
+// The colour the page of a multi-line box is painted in, in its middle.
+QColor painted(MultiLineBox *box)
+{
+    const QImage image = box->viewport()->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+TEST_F(BoxRulesTest, AMultiLineBoxTakesTheFocusColours)
+{
+    Window w;
+    EXPECT_EQ(painted(w.multi), QColor(0xFF, 0xFF, 0xFF));
+    w.multi->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(painted(w.multi), QColor(0xFF, 0xFF, 0xC0));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(w.multi, &popup);
+    EXPECT_EQ(painted(w.multi), QColor(0xFF, 0xFF, 0xC0));
+    w.plain->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(painted(w.multi), QColor(0xFF, 0xFF, 0xFF));
+}
+
+} // namespace
+} // namespace ravo
