@@ -294,8 +294,8 @@ Item cellText(const QString &text, const FontStyle &font, int x, int width, bool
 {
     const int room = width - 2 * kCellPad;
     FontStyle f = font;
-    while (textWidth(text, f) > room && f.points > 1)
-        f.points = std::floor(f.points * std::max(0.5, double(room) / textWidth(text, f)) * 4) / 4;
+    while (f.points > font.points / 2 && textWidth(text, f) > room)
+        f.points = std::max(font.points / 2, std::floor(f.points * room / textWidth(text, f) * 4) / 4);
     Item item = textItem(text, f, alignRight ? x + width - kCellPad - textWidth(text, f) : x + kCellPad, top);
     // On the baseline of the row's other cells.
     item.baseline = top + static_cast<int>(std::lround(metrics(font).ascent()));
@@ -613,7 +613,9 @@ QStringList wrapText(const QString &text, const FontStyle &font, int width, Numb
             if (!first)
                 out << line;
             first = false;
-            if (numbers == Numbers::Whole && isNumberWord(word)) {
+            // A number stays whole as long as half its size would fit; a
+            // longer run of digits is a code, not an amount.
+            if (numbers == Numbers::Whole && isNumberWord(word) && fitsWhole(fm, word, 2 * width)) {
                 line = word;
                 continue;
             }

@@ -301,6 +301,25 @@ TEST(ReportLayout, AWordOfAMebibyteIsLaidOutWhole)
     EXPECT_TRUE(joined == word);
 }
 
+// A run of digits many times the column's width is a code, not an amount: it
+// breaks as any long word does, every digit printed once, inside the column.
+TEST(ReportLayout, ARunOfDigitsFarWiderThanItsCellBreaks)
+{
+    auto r = sample(QStringLiteral("pendek"), 0);
+    const QString digits(20000, QLatin1Char('7'));
+    r->subreport(QStringLiteral("sub"))->setDataSource(RowSet{2, {{digits, QStringLiteral("5")}}});
+    const Document doc = layout(*r);
+    QString printed;
+    for (const Page &page : doc.pages)
+        for (const Item &item : page.items)
+            if (item.kind == Item::Text && item.text.startsWith(QLatin1Char('7'))) {
+                printed += item.text;
+                EXPECT_LE(item.rect.right(), kMargin + 6000);
+                EXPECT_EQ(item.font, (FontStyle{8, false}));
+            }
+    EXPECT_EQ(printed, digits);
+}
+
 TEST(ReportLayout, NumbersInATableCellStayWhole)
 {
     const FontStyle table{8, false};
