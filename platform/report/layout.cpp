@@ -251,6 +251,22 @@ TableFit fitTable(const std::vector<TableColumn> &columns, const LayoutOptions &
         }
         if (rest < textMinimum && points > kSmallestTableType)
             continue;
+        if (rest < textMinimum) {
+            // Too much even for the smallest type: every column in proportion
+            // to its need, its numbers drawn smaller.
+            int need = 0;
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                need += columns[c].widest.isEmpty() ? minimum[c] : fit.widths[c];
+            int given = 0;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const int own = columns[c].widest.isEmpty() ? minimum[c] : fit.widths[c];
+                fit.widths[c] = static_cast<int>(std::floor(double(own) * total / std::max(1, need)));
+                given += fit.widths[c];
+            }
+            if (!fit.widths.empty())
+                fit.widths.back() += total - given;
+            return fit;
+        }
         if (texts.empty()) {
             // Only numbers: what is over goes to the last column.
             if (!fit.widths.empty())
