@@ -93,6 +93,8 @@ Element table(const char *sub, std::vector<TableColumn> columns)
 // of them, twelve digits.
 const QString kLargestAmount = QStringLiteral("99999999999");
 const QString kLargestTotal = QStringLiteral("999999999999");
+// A related activity's years, such as "2009-2010".
+const QString kLargestYears = QStringLiteral("9999-9999");
 
 TableColumn col(const char *header, int index, int width, Format format = Format::Plain, const QString &widest = {})
 {
@@ -194,7 +196,8 @@ void addLayout(report::Report &r)
                       heading("15.", "Keterkaitan dengan Kegiatan Lain"),
                       table("subKegiatanLain",
                             {col("Judul Kegiatan", 0, 2200), col("Instansi Pelaksana", 1, 1900),
-                             col("Sumber Dana", 2, 1400), col("Tahun", 3, 900, Format::Plain, QStringLiteral("9999-9999")), col("Keterangan", 4, 3238)}),
+                             col("Sumber Dana", 2, 1400), col("Tahun", 3, 900, Format::Plain, kLargestYears),
+                             col("Keterangan", 4, 3238)}),
                       heading("16.", "Ringkasan Studi Kelayakan Kegiatan"),
                       memoField("Kelayakan Teknis", 27),
                       memoField("Kelayakan Finansial", 28),

@@ -218,6 +218,24 @@ int widestWord(const QString &text, const FontStyle &font)
     return w;
 }
 
+// total shared out in proportion to the weights, in whole twips, the last
+// taking what rounding leaves.
+std::vector<int> inProportion(const std::vector<int> &weights, int total)
+{
+    long long sum = 0;
+    for (int w : weights)
+        sum += w;
+    std::vector<int> shares;
+    int given = 0;
+    for (int w : weights) {
+        shares.push_back(sum > 0 ? static_cast<int>(static_cast<long long>(total) * w / sum) : 0);
+        given += shares.back();
+    }
+    if (!shares.empty())
+        shares.back() += total - given;
+    return shares;
+}
+
 // Columns that hold numbers are made as wide as their widest value and their
 // header's longest word; the text columns share what is left in proportion to
 // their designed widths, each keeping room for its header's longest word. When
@@ -231,57 +249,52 @@ TableFit fitTable(const std::vector<TableColumn> &columns, const LayoutOptions &
     for (double points = kTableFont.points;; points -= 0.5) {
         fit.font = FontStyle{points, false};
         fit.header = FontStyle{points, true};
-        fit.widths.assign(columns.size(), 0);
-        std::vector<int> minimum(columns.size(), 0);
+        // What each column needs: a number column its widest value, a text
+        // column its header's longest word.
+        std::vector<int> need(columns.size());
         std::vector<std::size_t> texts;
         int rest = total;
         int textMinimum = 0;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const TableColumn &col = columns[c];
-            const int header = widestWord(col.header, fit.header) + 2 * kCellPad;
+            need[c] = widestWord(col.header, fit.header) + 2 * kCellPad;
             if (col.widest.isEmpty()) {
-                minimum[c] = header;
-                textMinimum += minimum[c];
+                textMinimum += need[c];
                 texts.push_back(c);
-                continue;
+            } else {
+                need[c] = std::max(need[c], textWidth(printed(col.widest, col.format, options), fit.font) + 2 * kCellPad);
+                rest -= need[c];
             }
-            fit.widths[c] =
-                std::max(header, textWidth(printed(col.widest, col.format, options), fit.font) + 2 * kCellPad);
-            rest -= fit.widths[c];
         }
         if (rest < textMinimum && points > kSmallestTableType)
             continue;
-        if (texts.empty()) {
-            // Only numbers: what is over goes to the last column.
+        fit.widths = need;
+        if (rest < textMinimum) {
+            // Too much even for the smallest type: every column in proportion
+            // to its need, its numbers drawn smaller.
+            fit.widths = inProportion(need, total);
+        } else if (texts.empty()) {
             if (!fit.widths.empty())
                 fit.widths.back() += rest;
-            return fit;
-        }
-        // Shares in proportion to the design; a column below its minimum is
-        // given that, and the others share the rest again.
-        std::vector<std::size_t> pool = texts;
-        for (bool again = true; again;) {
-            again = false;
-            int design = 0;
-            for (std::size_t c : pool)
-                design += columns[c].width;
-            for (auto it = pool.begin(); it != pool.end(); ++it) {
-                const int share = design > 0 ? static_cast<int>(std::floor(double(rest) * columns[*it].width / design)) : 0;
-                if (share < minimum[*it] && pool.size() > 1) {
-                    fit.widths[*it] = minimum[*it];
-                    rest -= minimum[*it];
-                    pool.erase(it);
-                    again = true;
+        } else {
+            // Shares of the rest in proportion to the design; a column whose
+            // share is below its need is given that, the others share again.
+            std::vector<std::size_t> pool = texts;
+            for (;;) {
+                std::vector<int> design;
+                for (std::size_t c : pool)
+                    design.push_back(columns[c].width);
+                const std::vector<int> shares = inProportion(design, rest);
+                std::size_t short_ = 0;
+                while (short_ < pool.size() && shares[short_] >= need[pool[short_]])
+                    ++short_;
+                if (short_ == pool.size() || pool.size() == 1) {
+                    for (std::size_t i = 0; i < pool.size(); ++i)
+                        fit.widths[pool[i]] = shares[i];
                     break;
                 }
-            }
-            if (!again) {
-                int given = 0;
-                for (std::size_t c : pool) {
-                    fit.widths[c] = design > 0 ? static_cast<int>(std::floor(double(rest) * columns[c].width / design)) : 0;
-                    given += fit.widths[c];
-                }
-                fit.widths[pool.back()] += rest - given;
+                rest -= need[pool[short_]];
+                pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(short_));
             }
         }
         return fit;
@@ -294,8 +307,8 @@ Item cellText(const QString &text, const FontStyle &font, int x, int width, bool
 {
     const int room = width - 2 * kCellPad;
     FontStyle f = font;
-    while (textWidth(text, f) > room && f.points > 1)
-        f.points = std::floor(f.points * std::max(0.5, double(room) / textWidth(text, f)) * 4) / 4;
+    while (f.points > font.points / 2 && textWidth(text, f) > room)
+        f.points = std::max(font.points / 2, std::floor(f.points * room / textWidth(text, f) * 4) / 4);
     Item item = textItem(text, f, alignRight ? x + width - kCellPad - textWidth(text, f) : x + kCellPad, top);
     // On the baseline of the row's other cells.
     item.baseline = top + static_cast<int>(std::lround(metrics(font).ascent()));
@@ -613,7 +626,9 @@ QStringList wrapText(const QString &text, const FontStyle &font, int width, Numb
             if (!first)
                 out << line;
             first = false;
-            if (numbers == Numbers::Whole && isNumberWord(word)) {
+            // A number stays whole as long as half its size would fit; a
+            // longer run of digits is a code, not an amount.
+            if (numbers == Numbers::Whole && isNumberWord(word) && fitsWhole(fm, word, 2 * width)) {
                 line = word;
                 continue;
             }

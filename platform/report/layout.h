@@ -68,7 +68,7 @@ enum class Numbers { MayBreak, Whole };
 // Lines of a text no wider than width twips: CR LF (or a lone CR or LF) ends a
 // line, lines break between words, and a word wider than the width breaks
 // inside, unless it is a number kept Whole, which then stands alone on a line
-// wider than the width. An empty text is one empty line. The time taken grows
+// up to twice the width (to be drawn smaller). An empty text is one empty line. The time taken grows
 // with the length of the text, however long its words.
 QStringList wrapText(const QString &text, const FontStyle &font, int width, Numbers numbers = Numbers::MayBreak);
 bool isNumberWord(QStringView word);

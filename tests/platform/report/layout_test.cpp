@@ -301,6 +301,56 @@ TEST(ReportLayout, AWordOfAMebibyteIsLaidOutWhole)
     EXPECT_TRUE(joined == word);
 }
 
+// A run of digits many times the column's width is a code, not an amount: it
+// breaks as any long word does, every digit printed once, inside the column.
+TEST(ReportLayout, ARunOfDigitsFarWiderThanItsCellBreaks)
+{
+    auto r = sample(QStringLiteral("pendek"), 0);
+    const QString digits(20000, QLatin1Char('7'));
+    r->subreport(QStringLiteral("sub"))->setDataSource(RowSet{2, {{digits, QStringLiteral("5")}}});
+    const Document doc = layout(*r);
+    QString printed;
+    for (const Page &page : doc.pages)
+        for (const Item &item : page.items)
+            if (item.kind == Item::Text && item.text.startsWith(QLatin1Char('7'))) {
+                printed += item.text;
+                EXPECT_LE(item.rect.right(), kMargin + 6000);
+                EXPECT_EQ(item.font, (FontStyle{8, false}));
+            }
+    EXPECT_EQ(printed, digits);
+}
+
+// Twelve columns of twelve-digit amounts do not fit across the page even in
+// the smallest type: the table keeps to the page and each amount is whole.
+TEST(ReportLayout, MoreAmountsThanThePageHoldsStayWholeInsideTheMargins)
+{
+    auto r = sample(QStringLiteral("pendek"), 0);
+    std::vector<FieldDef> fields;
+    std::vector<TableColumn> columns;
+    std::vector<std::optional<QString>> row;
+    for (int c = 0; c < 12; ++c) {
+        fields.push_back({QStringLiteral("A%1").arg(c), FieldType::Currency, 8});
+        columns.push_back(TableColumn{QStringLiteral("Tahun %1").arg(c + 1), c, 803, Format::Plain, true,
+                                      QStringLiteral("999,999,999,999")});
+        row.push_back(QStringLiteral("%1,000,000,000").arg(100 + c));
+    }
+    r->addSubreport(QStringLiteral("lebar"), 3, QStringLiteral("l.ttx"), fields).setDataSource(RowSet{12, {row}});
+    r->sections()[0].elements.push_back(Element::table(QStringLiteral("lebar"), columns, QStringLiteral("-")));
+    const Document doc = layout(*r);
+    QStringList amounts;
+    for (const Page &page : doc.pages)
+        for (const Item &item : page.items) {
+            EXPECT_GE(item.rect.left(), kMargin);
+            EXPECT_LE(item.rect.right(), kPageWidth - kMargin + 1) << item.text.toStdString();
+            if (item.kind == Item::Text && item.text.endsWith(QStringLiteral(",000,000,000")))
+                amounts << item.text;
+        }
+    QStringList expected;
+    for (int c = 0; c < 12; ++c)
+        expected << QStringLiteral("%1,000,000,000").arg(100 + c);
+    EXPECT_EQ(amounts, expected);
+}
+
 TEST(ReportLayout, NumbersInATableCellStayWhole)
 {
     const FontStyle table{8, false};
