@@ -21,6 +21,7 @@
 #include "tests/app/proposals/editfixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -299,6 +300,15 @@ const Writer kWriters[] = {
                       agencies->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
                   },
                   [&] { return listKeys(agencies->list()); }});
+     }},
+    {"WizardTutup", "tUsulan", "DELETE", {QStringLiteral("Perhatian.\nApakah Anda yakin untuk menghapus data ini?")},
+     QStringLiteral("Data telah berhasil dihapus."), "SELECT IDInstansiPelaksana FROM tInstansiPelaksana", {},
+     [](WriteFailureTest &t, const auto &attempt) {
+         t.stepI();
+         frmWizard3 w;
+         w.setResult(-1);
+         attempt({[&] { click(w.lblTutup()); },
+                  [&] { return texts({w.txt(10), w.txt(11), w.txt(12)}) << QString::number(w.result()); }});
      }},
     {"StepIFirstSave", "tUsulan", "INSERT", {}, QStringLiteral("Data telah berhasil disimpan."),
      "SELECT IDUsulan, JudulID, JudulEN, BentukKegiatan, JenisUsulan, TipeInstansi, Instansi1, Instansi2, Durasi, "
