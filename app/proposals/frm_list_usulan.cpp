@@ -7,6 +7,7 @@
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
+#include "app/shell/opener.h"
 #include "app/shell/toolbar.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
@@ -238,14 +239,7 @@ void frm_List_Usulan::keyPressEvent(QKeyEvent *event)
 
 std::optional<std::int64_t> frm_List_Usulan::selectedId() const
 {
-    const QTreeWidgetItem *item = lst_->currentItem();
-    if (!item || !item->isSelected())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong id = item->text(0).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return id;
+    return selectedKey(lst_);
 }
 
 void frm_List_Usulan::tbHardware_ButtonClick(const QString &key)

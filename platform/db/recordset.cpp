@@ -205,6 +205,10 @@ struct Recordset::Impl {
                     values.emplace_back(v);
             }, pending[i]);
         }
+        if (edit == Edit::Change && values.empty()) {
+            clearEdit(); // nothing to write, no lock to take
+            return;
+        }
         // The write and its reading back are one unit: a failure of either
         // leaves nothing written, so a retry cannot add the row twice.
         WriteUnit unit(db);
@@ -217,7 +221,7 @@ struct Recordset::Impl {
             unit.commit();
             rows.push_back(std::move(added));
             pos = size() - 1;
-        } else if (!values.empty()) {
+        } else {
             Row &r = currentRow();
             values.emplace_back(r.rowid);
             Statement st(db, "UPDATE " + quoteIdentifier(table) + " SET " + assignments + " WHERE rowid = ?");

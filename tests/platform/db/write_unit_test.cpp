@@ -6,12 +6,14 @@
 #include "platform/db/internal.h"
 #include "tests/platform/db/tempdb.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,28 @@ TEST_F(WriteUnitTest, NoOtherProgramCanLockTheFileBetweenTheInsertAndItsReadingB
     EXPECT_EQ(watch.result, SQLITE_BUSY);
     sqlite3_close(other);
     EXPECT_EQ(stored(), (std::vector<std::string>{"7|lama|1", "8|baru|"}));
+}
+
+// Another program's write lock held for a moment: the write waits for it
+// and goes through, rather than failing at once.
+TEST_F(WriteUnitTest, AWriteWaitsOutAShortLock)
+{
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE tSample SET angka = 2;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    Recordset rs(conn_);
+    rs.open("tSample");
+    rs.addNew();
+    rs.setValue(1, "baru");
+    EXPECT_EQ(failure([&] { rs.update(); }), "(no failure)");
+    release.join();
+    sqlite3_close(other);
+    EXPECT_EQ(stored(), (std::vector<std::string>{"7|lama|2", "8|baru|"}));
 }
 
 // Another program still reads when the write would be committed: past the
