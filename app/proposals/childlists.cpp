@@ -51,7 +51,7 @@ const std::vector<Row> &rows()
         {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
          &EntryState::TambahKegiatanLain,
          {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
-         0, true, true, {0, 0, 2250, 1725, 1350, 1800, 1395}, 5, {0, 0, 3000, 3000, 2000, 2000, 2000}},
+         0, true, true, {0, 0, 1740, 1980, 1500, 2040, 1290}, 5, {0, 0, 3000, 3000, 2000, 2000, 2000}},
     };
     return table;
 }
