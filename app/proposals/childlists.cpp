@@ -17,8 +17,8 @@ struct Row {
     bool refreshOnAnyButton;
     std::vector<int> widths = {}; // of every column, in twips; empty: by kind
     int rightAligned = -1;        // a text column shown right-aligned
-    // The edit form's own widths, in twips; the agency list's are those of
-    // step I as well.
+    // The edit form's widths, in twips: the design's, so a header they cut
+    // keeps them. The agency list has the design's widths on step I too.
     std::vector<int> editWidths = {};
     bool stepWidthsFixed = false;
 };
