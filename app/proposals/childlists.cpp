@@ -17,8 +17,8 @@ struct Row {
     bool refreshOnAnyButton;
     std::vector<int> widths = {}; // of every column, in twips; empty: by kind
     int rightAligned = -1;        // a text column shown right-aligned
-    // The edit form's own widths, in twips; the agency list's are those of
-    // step I as well.
+    // The edit form's widths, in twips: the design's, so a header they cut
+    // keeps them. The agency list has the design's widths on step I too.
     std::vector<int> editWidths = {};
     bool stepWidthsFixed = false;
 };
@@ -51,7 +51,7 @@ const std::vector<Row> &rows()
         {ProposalList::KegiatanLain, "KegiatanLain", "tbKegiatanLain", "tKegiatanLain", "frmKegiatanLain",
          &EntryState::TambahKegiatanLain,
          {"id", "idusulan", "Judul Kegiatan", "Instansi Pelaksana", "Sumber Dana", "Tahun Pelaksanaan", "Keterangan"},
-         0, true, true, {0, 0, 2250, 1725, 1350, 1800, 1395}, 5, {0, 0, 3000, 3000, 2000, 2000, 2000}},
+         0, true, true, {0, 0, 1740, 1980, 1500, 2040, 1290}, 5, {0, 0, 3000, 3000, 2000, 2000, 2000}},
     };
     return table;
 }

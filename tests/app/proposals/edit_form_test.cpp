@@ -191,7 +191,7 @@ TEST_F(EditTest, ScrollRangeAndPagePosition)
         s->setValue(1, value);
         EXPECT_EQ(w->pctIn()->y(), top) << value;
     }
-    // Moving the focus to a box far down does not scroll the page.
+    // Focus given by the program to a box far down does not scroll the page.
     w->txt(30)->setFocus();
     EXPECT_EQ(s->Value(1), 0);
     EXPECT_EQ(w->pctIn()->y(), 0);

@@ -4,6 +4,7 @@
 
 #include "app/proposals/frmwizard2.h"
 #include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
 #include "app/shell/childlist.h"
 #include "app/shell/clsscrollform.h"
 #include "tests/app/proposals/editfixture.h"
@@ -239,6 +240,22 @@ TEST_F(EditScrollTest, AHeaderWithoutAGivenWidthShowsWhole)
     auto *values = w3.findChild<QTreeWidget *>(QStringLiteral("lstNilaiPembiayaan"));
     ASSERT_EQ(values->headerItem()->text(5), "Dana Pendamping");
     EXPECT_GT(values->columnWidth(5), 100);
+
+    // Step III's related activities show every header whole and still fit
+    // their list without a scroll bar.
+    frmWizard4 w4;
+    w4.show();
+    auto *related = w4.findChild<QTreeWidget *>(QStringLiteral("lstKegiatanLain"));
+    ASSERT_TRUE(related);
+    const QFontMetrics metrics = related->header()->fontMetrics();
+    int total = 0;
+    for (int i = 0; i < related->columnCount(); ++i) {
+        total += related->columnWidth(i);
+        if (i >= 2)
+            EXPECT_GE(related->columnWidth(i), metrics.horizontalAdvance(related->headerItem()->text(i)))
+                << related->headerItem()->text(i).toStdString();
+    }
+    EXPECT_LE(total, related->width() - 2 * related->frameWidth());
 }
 
 } // namespace
