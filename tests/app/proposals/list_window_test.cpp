@@ -68,6 +68,7 @@ protected:
     // 7 "&Refresh", 8 "&Cetak", 10 "&Keluar".
     static void press(frm_List_Usulan &w, int position, const char *caption)
     {
+        ASSERT_NE(w.tbHardware()->button(position), nullptr) << position;
         ASSERT_EQ(w.tbHardware()->button(position)->text(), QString::fromUtf8(caption)) << position;
         QToolButton *button = w.tbHardware()->buttonWidget(position);
         ASSERT_NE(button, nullptr) << position;
