@@ -3,6 +3,9 @@
 // faults mended on the way.
 
 #include "app/proposals/frm_list_usulan.h"
+#include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
+#include "app/shell/glintelhost.h"
 #include "app/shell/clsscrollform.h"
 #include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
@@ -15,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace ravo::testing {
 namespace {
@@ -292,23 +297,96 @@ TEST_F(EditTest, AnEmptyStoredPeriodOfAProvinceLoadsAsZero)
     EXPECT_EQ(rows("SELECT IndikasiWaktuPengembalian FROM tUsulan"), std::vector<std::string>({"0"}));
 }
 
-TEST_F(EditTest, ARefusedSaveLeavesNothingPending)
+// A value the engine refuses, on each window that saves the proposal's row:
+// one error box giving the reason, no confirmation, the stored row as it was
+// and, in the wizard, no "Lanjut" won by it; mended, the next save writes.
+TEST_F(EditTest, ARefusedSaveShowsOneErrorAndKeepsTheStoredRow)
 {
     fullProposal();
-    auto w = open();
-    ASSERT_TRUE(w);
-    w->setText(2, QStringLiteral("Changed"));
-    w->setText(1, QString(256, QChar('x'))); // longer than the column
-    testhooks::answerMsgBoxes({vbOK, vbOK});
-    click(w->cmd_Man(0));
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(boxes()[0].style, 16);
-    EXPECT_EQ(boxes()[0].title, "Kesalahan");
-    EXPECT_EQ(row(), kStored);
-    w->setText(1, QStringLiteral("Jalan Baru"));
-    click(w->cmd_Man(0));
-    EXPECT_EQ(boxes().back(), kSaved);
-    EXPECT_EQ(rows("SELECT JudulID, JudulEN FROM tUsulan"), std::vector<std::string>({"Jalan Baru|Changed"}));
+    frmWizard2 stepI;
+    openProposal(stepI);
+    sql("UPDATE tUsulan SET latarBelakangID = 'lama', programku = 'lama' WHERE IDUsulan = 40000");
+    auto setText = [](QWidget *box, const QString &text) { box->setProperty("text", text); };
+    const QString tooLong(256, QLatin1Char('x')); // set by code: a box's limit is for typing
+    struct Case {
+        const char *name;
+        std::function<std::unique_ptr<QWidget>()> open; // filled in, the refused value in place
+        std::function<QWidget *(QWidget *)> save;
+        std::function<QWidget *(QWidget *)> lanjut; // null on the edit form
+        const char *reason;
+        std::function<void(QWidget *)> mend;
+        const char *query;
+        std::vector<std::string> before;
+        std::vector<std::string> saved;
+        ShownBox confirmation;
+    };
+    const ShownBox stepSaved{QStringLiteral("Data telah disimpan"), 64, QStringLiteral("RAVO")};
+    const Case cases[] = {
+        {"step II",
+         [] {
+             auto w = std::make_unique<frmWizard3>();
+             w->txt(10)->setText(QStringLiteral("1500000"));
+             w->txt(11)->setText(QStringLiteral("banyak"));
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget *w) { return static_cast<frmWizard3 *>(w)->cmd_Man(0); },
+         [](QWidget *w) { return static_cast<frmWizard3 *>(w)->cmd_Man(1); }, "banyak",
+         [](QWidget *w) { static_cast<frmWizard3 *>(w)->txt(11)->setText(QStringLiteral("250000")); },
+         "SELECT pinjaman, hibah FROM tUsulan WHERE IDUsulan = 40000", {"|"}, {"1500000|250000"}, stepSaved},
+        {"step III",
+         [&] {
+             auto w = std::make_unique<frmWizard4>();
+             choose(w->cboBidangPrioritas(), QStringLiteral("Bidang Politik"));
+             setText(w->txt(14), QStringLiteral("baru"));
+             setText(w->txt(19), tooLong);
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget *w) { return static_cast<frmWizard4 *>(w)->cmd_Man(0); },
+         [](QWidget *w) { return static_cast<frmWizard4 *>(w)->cmd_Man(1); },
+         "Teks untuk kolom programku terlalu panjang",
+         [&](QWidget *w) { setText(static_cast<frmWizard4 *>(w)->txt(19), QStringLiteral("Infrastruktur")); },
+         "SELECT latarBelakangID, programku FROM tUsulan WHERE IDUsulan = 40000", {"lama|lama"},
+         {"baru|Infrastruktur"}, stepSaved},
+        {"edit form",
+         [&] {
+             auto w = open();
+             w->setText(2, QStringLiteral("Changed"));
+             w->setText(1, tooLong);
+             return std::unique_ptr<QWidget>(std::move(w));
+         },
+         [](QWidget *w) { return static_cast<frmEdit *>(w)->cmd_Man(0); }, [](QWidget *) { return nullptr; },
+         "Teks untuk kolom JudulID terlalu panjang",
+         [](QWidget *w) { static_cast<frmEdit *>(w)->setText(1, QStringLiteral("Jalan Baru")); },
+         "SELECT JudulID, JudulEN FROM tUsulan WHERE IDUsulan = 40001", {"Jalan Desa|Village Roads"},
+         {"Jalan Baru|Changed"}, kSaved},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testhooks::begin();
+        std::unique_ptr<QWidget> w = c.open();
+        ASSERT_TRUE(w);
+        QWidget *lanjut = c.lanjut(w.get());
+        const bool lanjutBefore = lanjut && buttonEnabled(lanjut);
+        EXPECT_EQ(rows(c.query), c.before);
+        testhooks::answerMsgBoxes({vbOK, vbOK});
+        click(c.save(w.get()));
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].style, 16);
+        EXPECT_EQ(shown[0].title, "Kesalahan");
+        EXPECT_TRUE(shown[0].prompt.contains(QString::fromUtf8(c.reason))) << shown[0].prompt.toStdString();
+        EXPECT_EQ(rows(c.query), c.before);
+        if (lanjut) {
+            EXPECT_EQ(buttonEnabled(lanjut), lanjutBefore);
+        } else {
+            EXPECT_TRUE(w->isVisible());
+        }
+        c.mend(w.get());
+        click(c.save(w.get()));
+        EXPECT_EQ(boxes(), std::vector<ShownBox>({shown[0], c.confirmation}));
+        EXPECT_EQ(rows(c.query), c.saved);
+        expectNoProblems();
+    }
 }
 
 TEST_F(EditTest, AProposalThatIsGoneOpensNoWindow)
@@ -361,6 +439,7 @@ TEST_F(EditTest, EditFromTheListOpensTheSelectedProposal)
     testhooks::answerMsgBoxes({vbOK});
     pressEdit();
     ASSERT_EQ(testhooks::modals().size(), 1u);
+    ASSERT_FALSE(boxes().empty());
     EXPECT_EQ(boxes().back(), kGone);
     EXPECT_EQ(rows("SELECT JudulID FROM tUsulan"), std::vector<std::string>({"Dari Daftar"}));
     EXPECT_FALSE(entryState().EditMode);

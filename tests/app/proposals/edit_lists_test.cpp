@@ -230,7 +230,7 @@ TEST_F(EditListsTest, DoubleClickEditsWhereTheListAllowsIt)
         emit member->list()->itemDoubleClicked(member->list()->topLevelItem(0), 0);
         // Only the agency, planning-document and related-activity lists open
         // their dialog, with the add flag off, on the row.
-        EXPECT_EQ(testhooks::modals().size(), modalsBefore + (edits ? 1 : 0)) << m.list;
+        ASSERT_EQ(testhooks::modals().size(), modalsBefore + (edits ? 1 : 0)) << m.list;
         if (edits) {
             EXPECT_EQ(testhooks::modals().back().objectName, m.dialog);
             EXPECT_FALSE(flag) << m.dialog;
@@ -309,6 +309,7 @@ TEST_F(EditListsTest, AnAgencyAddedThroughItsDialogAndTheFormSavedAfter)
     w->setText(1, QStringLiteral("Sesudah"));
     click(w->cmd_Man(0));
     EXPECT_EQ(rows("SELECT JudulID FROM tUsulan"), std::vector<std::string>({"Sesudah"}));
+    ASSERT_FALSE(boxes().empty());
     EXPECT_EQ(boxes().back().prompt, "Data telah berhasil disimpan.");
     expectNoProblems();
 }

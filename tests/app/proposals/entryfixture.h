@@ -26,6 +26,7 @@ namespace ravo::testing {
 // 1 "Tambah Data", 2 a separator, 3 "Hapus Data", 4 "Keluar".
 inline void press(ChildList *list, int position, const char *toolTip)
 {
+    ASSERT_NE(list->toolbar()->button(position), nullptr) << position;
     ASSERT_EQ(list->toolbar()->button(position)->toolTip(), QString::fromUtf8(toolTip)) << position;
     QToolButton *button = list->toolbar()->buttonWidget(position);
     ASSERT_NE(button, nullptr) << position;

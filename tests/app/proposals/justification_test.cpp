@@ -122,7 +122,9 @@ TEST_F(StepTest, StepIIISavesOnlyWithASectorAndConfirmsAfterTheWrite)
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 
-TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
+// A refused write of step III is in the table of every window's save
+// (edit_form_test).
+TEST_F(StepTest, StepIIIWithAClearedTextKeepsTheStoredRow)
 {
     openStepI();
     sql("UPDATE tUsulan SET latarBelakangID = 'lama', programku = 'lama' WHERE IDUsulan = 40000");
@@ -130,18 +132,10 @@ TEST_F(StepTest, StepIIIClearedTextOrRefusedWriteKeepsTheStoredRow)
     choose(w.cboBidangPrioritas(), QStringLiteral("Bidang Politik"));
     setText(w.txt(14), QStringLiteral("baru"));
     setText(w.txt(29), QString());
-    testhooks::answerMsgBoxes({vbOK, vbOK});
+    testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(0));
-    // Longer than the column, set by code: refused by the write, no confirmation.
-    setText(w.txt(29), QStringLiteral("-"));
-    setText(w.txt(19), QString(256, QLatin1Char('x')));
-    click(w.cmd_Man(0));
-    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data harus diisi dengan lengkap.");
-    EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
-    EXPECT_EQ(testhooks::msgBoxes()[1].title, "Kesalahan");
-    EXPECT_TRUE(testhooks::msgBoxes()[1].prompt.contains("Teks untuk kolom programku terlalu panjang"))
-        << testhooks::msgBoxes()[1].prompt.toStdString();
     EXPECT_EQ(rows("SELECT latarBelakangID, programku, kelayakanEkonomi FROM tUsulan"),
               std::vector<std::string>{"lama|lama|"});
     EXPECT_FALSE(buttonEnabled(w.cmd_Man(1)));

@@ -68,6 +68,7 @@ protected:
     // 7 "&Refresh", 8 "&Cetak", 10 "&Keluar".
     static void press(frm_List_Usulan &w, int position, const char *caption)
     {
+        ASSERT_NE(w.tbHardware()->button(position), nullptr) << position;
         ASSERT_EQ(w.tbHardware()->button(position)->text(), QString::fromUtf8(caption)) << position;
         QToolButton *button = w.tbHardware()->buttonWidget(position);
         ASSERT_NE(button, nullptr) << position;
@@ -440,6 +441,7 @@ TEST_F(ListTest, DeletingTheOnlyProposalEmptiesTheList)
     auto w = open();
     testhooks::answerMsgBoxes({vbYes, vbOK});
     press(*w, 5, "&Hapus");
+    ASSERT_FALSE(testhooks::msgBoxes().empty());
     EXPECT_EQ(testhooks::msgBoxes().back().prompt, "Data ini telah berhasil dihapus.");
     EXPECT_EQ(w->lst_Usulan()->topLevelItemCount(), 0);
     EXPECT_EQ(w->lbl(1)->text(), "0");
@@ -460,6 +462,7 @@ TEST_F(ListTest, KeysAbove32767DeleteTheirOwnRow)
     testhooks::answerMsgBoxes({vbYes, vbOK});
     press(*w, 5, "&Hapus");
     EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan ORDER BY IDUsulan"), std::vector<std::string>({"5", "98309"}));
+    ASSERT_FALSE(testhooks::msgBoxes().empty());
     EXPECT_EQ(testhooks::msgBoxes().back().prompt, "Data ini telah berhasil dihapus.");
     EXPECT_EQ(rowsOf(*w), QStringList({"98309|Bigger|$7.00|-|-", "5|Five|$5.00|-|-"}));
 }

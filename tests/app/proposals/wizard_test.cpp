@@ -286,16 +286,9 @@ TEST_F(WizardTest, StepIISavesTheTotalsOnlyAfterTheWrite)
     EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data harus diisi dengan lengkap.");
     EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
     EXPECT_EQ(testhooks::msgBoxes()[1].title, "RAVO");
-
-    // A value the database refuses: one error box, no confirmation, nothing written.
-    w.txt(11)->setText(QStringLiteral("banyak"));
-    testhooks::answerMsgBoxes({vbOK});
-    click(w.cmd_Man(0));
-    ASSERT_EQ(testhooks::msgBoxes().size(), 3u);
-    EXPECT_EQ(testhooks::msgBoxes()[2].style, 16);
-    EXPECT_EQ(testhooks::msgBoxes()[2].title, "Kesalahan");
-    EXPECT_TRUE(testhooks::msgBoxes()[2].prompt.contains("banyak")) << testhooks::msgBoxes()[2].prompt.toStdString();
     EXPECT_EQ(rows("SELECT pinjaman, hibah FROM tUsulan"), std::vector<std::string>{"1500000|250000"});
+    // A value the engine refuses: in the table of every window's save
+    // (edit_form_test).
 }
 
 TEST_F(WizardTest, StepIILanjutWithAnEmptyTotalStillGoesOn)
