@@ -3,6 +3,7 @@
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -85,6 +86,11 @@ int showModal(QWidget *window)
     if (!window)
         return 0;
     QPointer<QWidget> guard(window);
+    // The window to give the keyboard back to once this one closes; the
+    // window system need not do it (no window manager, offscreen).
+    QPointer<QWidget> opener = QApplication::activeWindow();
+    if (!opener && window->parentWidget())
+        opener = window->parentWidget()->window();
     auto showing = std::make_shared<bool>(true);
     if (testhooks::active())
         QTimer::singleShot(0, [guard, showing] { drive(guard, showing); });
@@ -104,6 +110,8 @@ int showModal(QWidget *window)
             guard->removeEventFilter(&watcher);
     }
     *showing = false;
+    if (opener && opener != window && opener->isVisible())
+        opener->activateWindow();
     return result;
 }
 
