@@ -176,11 +176,16 @@ bool mdiUTAMA::eventFilter(QObject *watched, QEvent *event)
         // A key the focus widget leaves goes on to its parents: count it
         // once, where it was first delivered.
         auto *w = qobject_cast<QWidget *>(watched);
+        // Without a window manager no window need be active; the key then
+        // goes to its window's own focus widget.
         QWidget *first = QApplication::focusWidget();
-        if (w && w == (first ? first : w->window())) {
+        if (!first && w)
+            first = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
+        if (w && w == first) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // The keypad's Insert (0 with num-lock off) toggles it too.
             if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Insert && !key->isAutoRepeat() &&
-                key->modifiers() == Qt::NoModifier) {
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 insert_ = !insert_;
                 panels_[3]->setEnabled(insert_);
             } else if (event->type() == QEvent::KeyRelease &&

@@ -147,6 +147,11 @@ TEST_F(StatusBarTest, TheInsertPanelFollowsTheInsertKeyInAnyWindow)
     EXPECT_FALSE(ins->isEnabled());
     pressInsert(box);
     EXPECT_TRUE(ins->isEnabled());
+    // With no window active (no window manager) the key reaches the box all the same.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    pressInsert(box);
+    EXPECT_FALSE(ins->isEnabled());
 }
 
 TEST_F(StatusBarTest, WithoutAnXKeyboardTheLockPanelsSayNothing)
