@@ -1,11 +1,13 @@
 #include "app/shell/msgbox.h"
 
 #include "app/shell/testhooks.h"
+#include "app/shell/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ravo {
@@ -111,7 +113,9 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
         return record.answer;
     }
     auto box = makeMsgBox(prompt, style, title, true);
+    QPointer<QWidget> owner = keyboardOwner(box.get());
     box->exec();
+    giveKeyboardBack(owner, box.get());
     QAbstractButton *clicked = box->clickedButton();
     if (!clicked)
         clicked = box->escapeButton() ? box->escapeButton() : box->defaultButton();

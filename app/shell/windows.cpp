@@ -86,11 +86,7 @@ int showModal(QWidget *window)
     if (!window)
         return 0;
     QPointer<QWidget> guard(window);
-    // The window to give the keyboard back to once this one closes; the
-    // window system need not do it (no window manager, offscreen).
-    QPointer<QWidget> opener = QApplication::activeWindow();
-    if (!opener && window->parentWidget())
-        opener = window->parentWidget()->window();
+    QPointer<QWidget> opener = keyboardOwner(window);
     auto showing = std::make_shared<bool>(true);
     if (testhooks::active())
         QTimer::singleShot(0, [guard, showing] { drive(guard, showing); });
@@ -110,9 +106,22 @@ int showModal(QWidget *window)
             guard->removeEventFilter(&watcher);
     }
     *showing = false;
-    if (opener && opener != window && opener->isVisible())
-        opener->activateWindow();
+    giveKeyboardBack(opener, window);
     return result;
+}
+
+QWidget *keyboardOwner(QWidget *modal)
+{
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    QWidget *parent = modal ? modal->parentWidget() : nullptr;
+    return parent ? parent->window() : nullptr;
+}
+
+void giveKeyboardBack(QWidget *owner, QWidget *modal)
+{
+    if (owner && owner != modal && owner->isVisible())
+        owner->activateWindow();
 }
 
 void registerWindow(QWidget *window)

@@ -79,6 +79,24 @@ TEST_F(KeyboardShellTest, TheResetQuestionReadsYaTidakOverTheLauncher)
     testhooks::begin();
 }
 
+// Once a box is answered, the window that asked has the keyboard again, also
+// where no window manager hands it back.
+TEST_F(KeyboardShellTest, TheKeyboardGoesBackToTheWindowThatAsked)
+{
+    testhooks::end(); // the real box
+    QWidget window;
+    window.setObjectName(QStringLiteral("asker"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    Seen seen;
+    answerRealBox(QStringLiteral("OK"), &seen);
+    EXPECT_EQ(XMsgBox(QStringLiteral("Data telah berhasil disimpan."), 64, QStringLiteral("RAVO")), vbOK);
+    EXPECT_EQ(seen.owner, &window);
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 1000));
+    testhooks::begin();
+}
+
 TEST_F(KeyboardShellTest, ABoxHasOnlyACloseButtonAndTheWidthOfItsTitle)
 {
     for (const char *title : {"RAVO", "Kesalahan Pengisian", "Kesalahan Pengisian Data Usulan Kegiatan Baru"}) {
