@@ -317,6 +317,7 @@ frmEdit *frmEdit::open(std::int64_t id, QWidget *parent)
         delete window;
         return nullptr;
     }
+    window->txt(1)->setFocus(Qt::OtherFocusReason);
     return window;
 }
 

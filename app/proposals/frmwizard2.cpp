@@ -116,6 +116,8 @@ frmWizard2::frmWizard2(QWidget *parent)
     setTabOrder(jenis_, agencies_->list());
     setTabOrder(agencies_->list(), txt(8));
     setTabOrder(txt(8), txt(9));
+    // The first letter typed goes into the title.
+    txt(1)->setFocus(Qt::OtherFocusReason);
 
     connect(bentuk_, &QComboBox::activated, this, [this] { guarded([this] { cboBentukKegiatan_Click(); }); });
     connect(jenis_, &QComboBox::activated, this, [this] { guarded([this] { cboJenis_Click(); }); });

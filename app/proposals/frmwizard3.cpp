@@ -65,6 +65,7 @@ frmWizard3::frmWizard3(QWidget *parent)
     }
     setTabOrder(txt(10), txt(11));
     setTabOrder(txt(11), txt(12));
+    txt(10)->setFocus(Qt::OtherFocusReason);
 
     const QRect listPlace(240, 660, 9240, 3300);
     const QRect barPlace(240, 4020, 1800, 390);

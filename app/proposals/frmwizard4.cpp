@@ -147,6 +147,7 @@ frmWizard4::frmWizard4(QWidget *parent)
             chain(lists_[1]->list());
         }
     }
+    txt(14)->setFocus(Qt::OtherFocusReason);
     createButtons();
 }
 

@@ -15,6 +15,7 @@ frmWizard5::frmWizard5(QWidget *parent)
     setTabOrder(flags_.chkKAK, flags_.chkDSKK);
     setTabOrder(flags_.chkDSKK, flags_.chkPemda);
     setTabOrder(flags_.chkPemda, flags_.chkBUMN);
+    flags_.chkKAK->setFocus(Qt::OtherFocusReason);
     // The kind of the registered institution, as step I holds it.
     QString kind;
     if (QWidget *stepI = findWindow(QStringLiteral("frmWizard2")))

@@ -8,6 +8,7 @@
 #include "app/shell/toolbar.h"
 #include "app/shell/windows.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -92,6 +93,18 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
     connect(toolbar_, &Toolbar::ButtonClick, this,
             [this](const QString &key, int position) { guarded([&] { ButtonClick(key, position); }); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([&] { DblClick(); }); });
+    // The toolbar is the Tab stop right after its list, whatever order the
+    // window sets up for its own boxes meanwhile.
+    window_->installEventFilter(this);
+}
+
+bool ChildList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::Polish) {
+        QWidget::setTabOrder(list_, toolbar_);
+        window_->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChildList::fitHeaders()

@@ -76,6 +76,9 @@ public:
     // Whether a row can be added (step I: only once the proposal has its row).
     void setAddEnabled(bool enabled);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fitHeaders();
     void add();

@@ -8,8 +8,11 @@
 #include "app/shell/pictures.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
+#include "platform/keyboard/lockstate.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
@@ -22,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <memory>
 
 namespace ravo {
@@ -85,10 +90,15 @@ mdiUTAMA::mdiUTAMA(QWidget *parent) : QMainWindow(parent)
         else
             bar->addPermanentWidget(panels_[i]);
     }
-    // The lock keys and the insert state are not told by the platform; their
-    // panels stay blank.
     panels_[0]->setText(QStringLiteral("Ready ..."));
+    // Shown dimmed while off, as a status bar's key panels are.
+    panels_[3]->setText(QStringLiteral("INS"));
+    panels_[3]->setEnabled(insert_);
+    for (int i : {1, 2, 3})
+        panels_[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
     setStatusBar(bar);
+    // The keys are pressed in the modal windows over this one.
+    qApp->installEventFilter(this);
 
     // The menus are kept hidden; their commands still work.
     mnuFIle_ = menuBar()->addMenu(QStringLiteral("&File"));
@@ -147,8 +157,49 @@ mdiUTAMA::~mdiUTAMA()
     unregisterWindow(this);
 }
 
+void mdiUTAMA::refreshLocks()
+{
+    const std::pair<int, keyboard::Lock> locks[] = {{1, keyboard::Lock::Caps}, {2, keyboard::Lock::Num}};
+    for (const auto &[index, lock] : locks) {
+        QLabel *panel = panels_[static_cast<std::size_t>(index)];
+        // Where the platform does not tell, the panel says nothing rather
+        // than a state that may be wrong.
+        const std::optional<bool> on = keyboard::lockState(lock);
+        panel->setText(!on ? QString() : lock == keyboard::Lock::Caps ? QStringLiteral("CAPS") : QStringLiteral("NUM"));
+        panel->setEnabled(on.value_or(false));
+    }
+}
+
+bool mdiUTAMA::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // A key the focus widget leaves goes on to its parents: count it
+        // once, where it was first delivered.
+        auto *w = qobject_cast<QWidget *>(watched);
+        // Without a window manager no window need be active; the key then
+        // goes to its window's own focus widget.
+        QWidget *first = QApplication::focusWidget();
+        if (!first && w)
+            first = w->window()->focusWidget() ? w->window()->focusWidget() : w->window();
+        if (w && w == first) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // The keypad's Insert (0 with num-lock off) toggles it too.
+            if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Insert && !key->isAutoRepeat() &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                insert_ = !insert_;
+                panels_[3]->setEnabled(insert_);
+            } else if (event->type() == QEvent::KeyRelease &&
+                       (key->key() == Qt::Key_CapsLock || key->key() == Qt::Key_NumLock)) {
+                refreshLocks();
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void mdiUTAMA::refreshClock()
 {
+    refreshLocks();
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     panels_[4]->setText(locale.toString(now.date(), QLocale::ShortFormat));

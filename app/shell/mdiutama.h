@@ -42,10 +42,16 @@ public:
     void Timer1_Timer();
     // The status bar's date and time, as of now.
     void refreshClock();
+    // The caps-lock and num-lock panels, as the keyboard's lights are now.
+    void refreshLocks();
+    // Whether the Insert key has switched insert on, as its panel shows.
+    bool insertOn() const { return insert_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Sees the Insert and lock keys pressed in any window of the program.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTimer *timer1_ = nullptr;
@@ -59,6 +65,7 @@ private:
     QAction *mnuDaftar_ = nullptr;
     QAction *mnuExport_ = nullptr;
     std::vector<QPixmap> i16x16_;
+    bool insert_ = false;
 };
 
 // Where the registration window goes over the main window: a sixth of its

@@ -1,10 +1,13 @@
 #include "app/shell/msgbox.h"
 
 #include "app/shell/testhooks.h"
+#include "app/shell/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ravo {
@@ -43,15 +46,60 @@ int defaultIndex(int style, std::size_t count)
     return index < count ? static_cast<int>(index) : 0;
 }
 
-int show(const QString &prompt, int style, const QString &title, bool indonesian)
+// A box with only a close button in its title bar, at least as wide as its
+// title; the window manager would otherwise cut the title short.
+class Box : public QMessageBox {
+public:
+    explicit Box(QWidget *owner) : QMessageBox(owner)
+    {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        fitTitle();
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)
+            fitTitle();
+        return done;
+    }
+
+private:
+    void fitTitle()
+    {
+        const int wanted = msgBoxTitleWidth(windowTitle(), font());
+        if (width() < wanted)
+            setFixedWidth(wanted);
+    }
+};
+
+// The window that asks: the active one, else the modal one in front (a
+// window without a frame need not become active).
+QWidget *asker()
 {
-    const auto buttons = msgBoxButtons(style, indonesian);
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    if (QWidget *w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget *w = QApplication::focusWidget())
+        return w->window();
+    return nullptr;
+}
+
+int show(const QString &prompt, int style, const QString &title, bool plain)
+{
+    const auto buttons = msgBoxButtons(style, true);
     if (testhooks::active()) {
         testhooks::MsgBoxRecord record;
         record.prompt = prompt;
         record.style = style;
         record.title = title;
-        record.plain = !indonesian;
+        record.plain = plain;
         for (const auto &b : buttons) {
             record.buttons << b.caption;
             record.codes.push_back(b.code);
@@ -64,8 +112,10 @@ int show(const QString &prompt, int style, const QString &title, bool indonesian
         testhooks::detail::recordMsgBox(record);
         return record.answer;
     }
-    auto box = makeMsgBox(prompt, style, title, indonesian);
+    auto box = makeMsgBox(prompt, style, title, true);
+    QPointer<QWidget> owner = keyboardOwner(box.get());
     box->exec();
+    giveKeyboardBack(owner, box.get());
     QAbstractButton *clicked = box->clickedButton();
     if (!clicked)
         clicked = box->escapeButton() ? box->escapeButton() : box->defaultButton();
@@ -103,9 +153,9 @@ std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian)
 
 std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian)
 {
-    // Owned by the window that asks, so the box opens over it and not in the
-    // middle of the screen.
-    auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
+    // Owned by the window that asks, so the box opens over it and not in a
+    // corner of the screen.
+    auto box = std::make_unique<Box>(asker());
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     QString text = prompt;
@@ -138,14 +188,24 @@ std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const 
     return box;
 }
 
+int msgBoxTitleWidth(const QString &title, const QFont &font)
+{
+    // Title bars draw in bold, often larger than the box's text; room is
+    // left for the icon and the close button.
+    QFont bold = font;
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    return QFontMetrics(bold).horizontalAdvance(title) + 96;
+}
+
 int XMsgBox(const QString &prompt, int style, const QString &title, int icon)
 {
-    return show(prompt, effectiveStyle(style, icon), title, true);
+    return show(prompt, effectiveStyle(style, icon), title, false);
 }
 
 int MsgBox(const QString &prompt, int style, const QString &title)
 {
-    return show(prompt, style, title, false);
+    return show(prompt, style, title, true);
 }
 
 } // namespace ravo

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QFont;
 class QMessageBox;
 
 namespace ravo {
@@ -26,7 +27,8 @@ enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore =
 // stays "OK"). A non-zero icon handle asks for the information icon.
 int XMsgBox(const QString &prompt, int style = 0, const QString &title = QString(), int icon = 0);
 
-// The plain system box, whose captions stay English.
+// The plain box, with the same Indonesian captions: no window of the
+// program speaks English.
 int MsgBox(const QString &prompt, int style = 0, const QString &title = QString());
 
 struct MsgBoxButton {
@@ -42,6 +44,11 @@ QString indonesianCaption(const QString &systemCaption);
 
 // The box that would be shown, not yet executed. Its buttons carry their
 // result code in the property "ravoCode".
+// It has only a close button in its title bar and opens over the window
+// that asks.
 std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian);
+
+// The least width of a box whose title bar shows the whole title.
+int msgBoxTitleWidth(const QString &title, const QFont &font);
 
 } // namespace ravo

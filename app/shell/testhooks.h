@@ -20,7 +20,7 @@ struct MsgBoxRecord {
     QString title;
     QStringList buttons; // captions, in the order shown
     std::vector<int> codes; // what each button returns
-    bool plain = false;  // the plain box, whose captions stay English
+    bool plain = false;  // the plain box (MsgBox), not XMsgBox
     int answer = 0;
     bool answered = false; // false: no scripted answer was left
 };

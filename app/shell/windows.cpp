@@ -3,6 +3,7 @@
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -85,6 +86,7 @@ int showModal(QWidget *window)
     if (!window)
         return 0;
     QPointer<QWidget> guard(window);
+    QPointer<QWidget> opener = keyboardOwner(window);
     auto showing = std::make_shared<bool>(true);
     if (testhooks::active())
         QTimer::singleShot(0, [guard, showing] { drive(guard, showing); });
@@ -104,7 +106,22 @@ int showModal(QWidget *window)
             guard->removeEventFilter(&watcher);
     }
     *showing = false;
+    giveKeyboardBack(opener, window);
     return result;
+}
+
+QWidget *keyboardOwner(QWidget *modal)
+{
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    QWidget *parent = modal ? modal->parentWidget() : nullptr;
+    return parent ? parent->window() : nullptr;
+}
+
+void giveKeyboardBack(QWidget *owner, QWidget *modal)
+{
+    if (owner && owner != modal && owner->isVisible())
+        owner->activateWindow();
 }
 
 void registerWindow(QWidget *window)

@@ -15,6 +15,12 @@ namespace ravo {
 // testhooks::onModal once it shows; with none queued it is closed at once.
 int showModal(QWidget *window);
 
+// The window that has the keyboard now, to hand it back to once a modal
+// window or box over it closes (the window system need not: no window
+// manager, offscreen). The second gives it back.
+QWidget *keyboardOwner(QWidget *modal);
+void giveKeyboardBack(QWidget *owner, QWidget *modal);
+
 // Windows that other windows read from are found here, by objectName, never
 // created by being read. A destroyed window drops out by itself.
 void registerWindow(QWidget *window);

@@ -213,9 +213,11 @@ TEST_F(EditTest, TabRunsDownThePage)
         if (cur->isVisibleTo(w.get()) && cur->isEnabled() && (cur->focusPolicy() & Qt::TabFocus))
             order << cur->objectName();
     const QStringList expected = QStringLiteral(
-        "txt(2) cboBentukKegiatan cboJenis txt(8) txt(9) txt(10) txt(11) txt(12) txt(14) cmdDetail(0) txt(15) "
+        "txt(2) cboBentukKegiatan cboJenis tbHardware txt(8) txt(9) txt(10) txt(11) txt(12) tbNilaiPembiayaan "
+        "tbLokasiKegiatan tbRencanaPengeluaranPembiayaan txt(14) cmdDetail(0) txt(15) "
         "cmdDetail(1) txt(16) cmdDetail(2) txt(17) cmdDetail(3) cboBidangPrioritas txt(19) txt(20) txt(21) "
-        "cmdDetail(4) txt(22) cmdDetail(5) txt(23) cmdDetail(6) txt(24) cmdDetail(7) txt(27) cmdDetail(10) txt(28) "
+        "cmdDetail(4) txt(22) cmdDetail(5) txt(23) cmdDetail(6) txt(24) cmdDetail(7) tbDokTercantum tbKegiatanLain "
+        "txt(27) cmdDetail(10) txt(28) "
         "cmdDetail(11) txt(29) cmdDetail(12) txt(30) cmdDetail(13) chkKAK chkDSKK chkPemda cmd_Man(0)")
                                      .split(u' ');
     EXPECT_EQ(order, expected);

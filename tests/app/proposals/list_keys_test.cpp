@@ -1,0 +1,253 @@
+// The keyboard in the proposal windows: the list's access keys, a child
+// list's toolbar as one Tab stop, and the box each window opens with.
+
+#include "app/details/frminstansipelaksana.h"
+#include "app/proposals/frm_list_usulan.h"
+#include "app/proposals/frmwizard2.h"
+#include "app/shell/childlist.h"
+#include "app/shell/frmcekinstansi.h"
+#include "app/shell/toolbar.h"
+#include "tests/app/proposals/editfixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace ravo::testing {
+namespace {
+
+class KeyboardTest : public EditTest {
+protected:
+    static void activate(QWidget &w)
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    static QString focusName()
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("(none)");
+    }
+
+    // Presses key on the focused control, as the keyboard does.
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, k, modifiers);
+    }
+
+    // Tab until the named control has the focus, at most limit times.
+    static bool tabTo(const QString &name, int limit = 20)
+    {
+        for (int i = 0; i < limit && focusName() != name; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return focusName() == name;
+    }
+
+    void expectNoProblems()
+    {
+        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+    }
+};
+
+TEST_F(KeyboardTest, TheListsCaptionsShowTheirAccessKeys)
+{
+    frm_List_Usulan w;
+    const std::pair<const char *, const char *> buttons[] = {
+        {"tbTambah", "&Tambah"}, {"tbEdit", "&Edit"},   {"tbHapus", "&Hapus"},
+        {"tbRefresh", "&Refresh"}, {"tbReportDEGEST", "&Cetak"}, {"tbKeluar", "&Keluar"}};
+    for (const auto &[key, caption] : buttons) {
+        QToolButton *b = w.tbHardware()->buttonWidget(w.tbHardware()->position(QString::fromUtf8(key)));
+        ASSERT_NE(b, nullptr) << key;
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << key;
+    }
+}
+
+TEST_F(KeyboardTest, AltTOpensTheWizardAndAltKClosesTheList)
+{
+    frm_List_Usulan w;
+    activate(w);
+    testhooks::onModal(QStringLiteral("frmWizard1"), [](QWidget *window) { static_cast<QDialog *>(window)->done(0); });
+    QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(testhooks::modals().size(), 1u);
+    EXPECT_EQ(testhooks::modals()[0].objectName, "frmWizard1");
+    EXPECT_TRUE(w.isVisible());
+    // Alt+K is "&Keluar".
+    // The list has the keyboard again once the wizard is gone.
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    QTest::keyClick(&w, Qt::Key_K, Qt::AltModifier);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(testhooks::modals().size(), 1u);
+    expectNoProblems();
+}
+
+TEST_F(KeyboardTest, ADisabledButtonIgnoresItsAccessKey)
+{
+    // No proposal: "&Edit" is disabled, and Alt+E opens nothing.
+    frm_List_Usulan w;
+    activate(w);
+    ASSERT_FALSE(w.tbHardware()->buttonEnabled(3));
+    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(testhooks::modals().empty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(KeyboardTest, TheToolbarIsOneTabStopWithArrowsAndAMarkedButton)
+{
+    frm_List_Usulan w;
+    activate(w);
+    Toolbar *bar = w.tbHardware();
+    bar->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bar->hasFocus());
+    // An empty list: "&Tambah" (1), "&Refresh" (7), "&Keluar" (10) work.
+    EXPECT_EQ(bar->currentButton(), 1);
+    const QImage marked = bar->grab().toImage();
+    key(Qt::Key_Right);
+    EXPECT_EQ(bar->currentButton(), 7);
+    key(Qt::Key_Down);
+    EXPECT_EQ(bar->currentButton(), 10);
+    key(Qt::Key_Right); // stays on the last
+    EXPECT_EQ(bar->currentButton(), 10);
+    key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    EXPECT_EQ(bar->currentButton(), 1);
+    // The marked button looks different from the same button unmarked.
+    w.lst_Usulan()->setFocus();
+    const QImage unmarked = bar->grab().toImage();
+    const QRect first = bar->buttonWidget(1)->geometry();
+    EXPECT_NE(marked.copy(first), unmarked.copy(first));
+    EXPECT_EQ(marked.copy(bar->buttonWidget(10)->geometry()), unmarked.copy(bar->buttonWidget(10)->geometry()));
+    // Tab goes on to the list: the toolbar is one stop, not one per button.
+    bar->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "lst_Usulan");
+    // Enter on "&Keluar" closes the list.
+    bar->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(KeyboardTest, AnExecutingAgencyAddedWithTheKeyboardAlone)
+{
+    registerInstitution("BUMN", "PT Pos Indonesia");
+    sql("INSERT INTO tUsulan (IDUsulan, JudulID) VALUES (40000, 'Usulan')");
+    frmWizard2 step;
+    step.txt(0)->setText(QStringLiteral("40000"));
+    entryState().UsulanBaru = false;
+    entryState().IDUsulanAktif = 40000;
+    step.agencies()->setAddEnabled(true);
+    activate(step);
+    ASSERT_EQ(focusName(), "txt(1)");
+    // Ctrl+Tab turns to the second page, where the list and its toolbar are.
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(step.tabs()->currentIndex(), 1);
+    ASSERT_TRUE(tabTo(QStringLiteral("tbHardware")));
+
+    QString firstBox;
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+        firstBox = focusName();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dinas Pekerjaan Umum"));
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Public Works Agency"));
+        ASSERT_TRUE(tabTo(QStringLiteral("cmd_Man(0)"))) << focusName().toStdString();
+        key(Qt::Key_Space);
+    });
+    testhooks::answerMsgBoxes({vbOK});
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(firstBox, "txt(2)");
+    const auto stored = rows("SELECT namaID, namaEN, IDUsulan FROM tInstansiPelaksana");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], "Dinas Pekerjaan Umum|Public Works Agency|40000");
+    EXPECT_EQ(step.agencies()->list()->topLevelItemCount(), 1);
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Data telah berhasil disimpan.");
+    // Back on the toolbar, which now goes on to "Hapus".
+    ASSERT_TRUE(QTest::qWaitFor([&step] { return QApplication::activeWindow() == &step; }));
+    EXPECT_EQ(focusName(), "tbHardware");
+    key(Qt::Key_Right);
+    EXPECT_EQ(step.agencies()->toolbar()->currentButton(), kHapusButton);
+    expectNoProblems();
+}
+
+// The control that has the focus when a window opens: the first of its tab order.
+TEST_F(KeyboardTest, EachWindowOpensWithTheFocusOnItsFirstControl)
+{
+    registerInstitution("BUMN", "PT Pos Indonesia");
+    fullProposal();
+    auto edit = open();
+    ASSERT_TRUE(edit);
+    struct Case {
+        const char *window;
+        const char *first;
+        std::function<void()> show;
+    };
+    auto byName = [](const char *name, QWidget *opener) { return [=] { showWindowModal(QString::fromUtf8(name), opener); }; };
+    auto adding = [&](const char *name, bool EntryState::*flag) {
+        return [=, &edit] {
+            FlagScope scope(entryState().*flag);
+            showWindowModal(QString::fromUtf8(name), edit.get());
+        };
+    };
+    const Case cases[] = {
+        {"frmWizard2", "txt(1)", byName("frmWizard2", nullptr)},
+        {"frmWizard3", "txt(10)", byName("frmWizard3", nullptr)},
+        {"frmWizard4", "txt(14)", byName("frmWizard4", nullptr)},
+        {"frmWizard5", "chkKAK", byName("frmWizard5", nullptr)},
+        {"frmInstansiPelaksana", "txt(2)", adding("frmInstansiPelaksana", &EntryState::TambahInstansiPelaksana)},
+        {"frmLokasiKegiatan", "cboInstansiPelaksana", adding("frmLokasiKegiatan", &EntryState::TambahLokasiKegiatan)},
+        {"frmNilaiPembiayaan", "cboKategoriKegiatan", adding("frmNilaiPembiayaan", &EntryState::TambahNilaiPembiayaan)},
+        {"frmRencanaKeluarBiaya", "cboInstansiPelaksana",
+         adding("frmRencanaKeluarBiaya", &EntryState::TambahRencanaKeluarBiaya)},
+        {"frmDokTercantum", "cbo", adding("frmDokTercantum", &EntryState::TambahDokTercantum)},
+        {"frmKegiatanLain", "txt(2)", adding("frmKegiatanLain", &EntryState::TambahKegiatanLain)},
+        {"frmText", "richDetail",
+         [&] {
+             DetailTeksScope scope(0);
+             showWindowModal(QStringLiteral("frmText"), edit.get());
+         }},
+        {"frmEdit", "txt(1)",
+         [&] {
+             auto again = open();
+             showModal(again.get());
+         }},
+        {"frmCekInstansi", "cboInstansi(0)",
+         [] {
+             frmCekInstansi registration;
+             showModal(&registration);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QString seen = QStringLiteral("(not shown)");
+        QString owner;
+        testhooks::onModal(QString::fromUtf8(c.window), [&](QWidget *w) {
+            QApplication::processEvents();
+            seen = focusName();
+            if (QWidget *f = QApplication::focusWidget())
+                owner = f->window()->objectName();
+            w->hide();
+        });
+        c.show();
+        EXPECT_EQ(seen, QString::fromUtf8(c.first));
+        EXPECT_EQ(owner, QString::fromUtf8(c.window));
+    }
+}
+
+} // namespace
+} // namespace ravo::testing
