@@ -164,10 +164,12 @@ TEST_F(EditScrollTest, TheDetailButtonsAreOfTheirSizeAndOverlapNothing)
         const QRect boxRect = w->txt(box)->geometry();
         EXPECT_EQ(button->geometry().right(), boxRect.right()) << k;
         EXPECT_GT(button->geometry().top(), boxRect.bottom()) << k;
-        for (QWidget *other : w->pctIn()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (other != button && other->isVisible())
+        for (QWidget *other : w->pctIn()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != button && other->isVisible()) {
                 EXPECT_FALSE(other->geometry().intersects(button->geometry()))
                     << k << " " << other->objectName().toStdString();
+            }
+        }
     }
     EXPECT_EQ(buttons, 12);
 }
@@ -251,9 +253,10 @@ TEST_F(EditScrollTest, AHeaderWithoutAGivenWidthShowsWhole)
     int total = 0;
     for (int i = 0; i < related->columnCount(); ++i) {
         total += related->columnWidth(i);
-        if (i >= 2)
+        if (i >= 2) {
             EXPECT_GE(related->columnWidth(i), metrics.horizontalAdvance(related->headerItem()->text(i)))
                 << related->headerItem()->text(i).toStdString();
+        }
     }
     EXPECT_LE(total, related->width() - 2 * related->frameWidth());
 }

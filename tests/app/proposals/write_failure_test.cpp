@@ -245,7 +245,7 @@ public:
 
 // A detail dialog opened by its list's add button (or a double-click), tried
 // twice while shown.
-void inDialog(WriteFailureTest &t, ChildList *list, const QString &dialog, bool edit,
+void inDialog(WriteFailureTest &, ChildList *list, const QString &dialog, bool edit,
               const std::function<void(DetailDialog &)> &fill, const std::vector<int> &shown,
               const std::function<void(const Attempt &)> &attempt)
 {
@@ -314,7 +314,7 @@ const Writer kWriters[] = {
      "SELECT IDUsulan, JudulID, JudulEN, BentukKegiatan, JenisUsulan, TipeInstansi, Instansi1, Instansi2, Durasi, "
      "ProyekTahunPertama, PrioritasBidang, programku, KAK FROM tUsulan",
      {"1|Irigasi Desa|Village Irrigation|1|Pinjaman|PEMDA|Jawa Barat|Kabupaten Bogor|36|2012|1| |False"},
-     [](WriteFailureTest &t, const auto &attempt) {
+     [](WriteFailureTest &, const auto &attempt) {
          frmWizard2 w;
          w.txt(1)->setText(QStringLiteral("Irigasi Desa"));
          w.txt(2)->setText(QStringLiteral("Village Irrigation"));

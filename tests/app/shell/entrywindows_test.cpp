@@ -129,10 +129,14 @@ TEST_F(StepIIIBoxesTest, MultiLineBoxesTakeTheFocusColours)
 {
     stepIII_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(stepIII_.get()));
-    QWidget *box = stepIII_->txt(14);
+    // The step opens in its first box, which takes the colours as any focus
+    // would; the second one is still white.
+    EXPECT_EQ(painted(stepIII_->txt(14)), QColor(0xFF, 0xFF, 0xC0));
+    QWidget *box = stepIII_->txt(15);
     EXPECT_EQ(painted(box), QColor(0xFF, 0xFF, 0xFF));
     box->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(painted(box), QColor(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(painted(stepIII_->txt(14)), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_FALSE(box->font().bold());
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_EQ(painted(box), QColor(0xFF, 0xFF, 0xFF));

@@ -282,19 +282,21 @@ TEST(ReportLayout, AWordOfAMebibyteIsLaidOutWhole)
     // point) and a page 67 lines: well over 150 pages.
     EXPECT_GT(doc.pageCount(), 150);
     QStringList lines;
-    for (const Page &page : doc.pages)
+    for (const Page &page : doc.pages) {
         for (const Item &item : page.items) {
             ASSERT_EQ(item.kind, Item::Text);
             lines << item.text;
         }
+    }
     QString joined;
     const FontStyle body{9, false};
     const int width = kPageWidth - 2 * kMargin;
     for (int i = 0; i < lines.size(); ++i) {
         EXPECT_LE(textWidth(lines[i], body), width) << i;
         // Full: the next character would not have fitted.
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
             EXPECT_GT(textWidth(lines[i] + lines[i + 1].front(), body), width) << i;
+        }
         joined += lines[i];
     }
     EXPECT_EQ(joined.size(), word.size());
