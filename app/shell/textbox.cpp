@@ -209,6 +209,27 @@ void TextBox::setTextByCode(const QString &text)
     byCode_ = was;
 }
 
+namespace {
+
+// Alt with a key is an access key, never text (AltGr comes as Ctrl+Alt or as
+// the group switch, and still types).
+bool isAccessKeyChord(const QKeyEvent *event)
+{
+    const auto mods = event->modifiers();
+    return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
+}
+
+} // namespace
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 bool TextBox::event(QEvent *event)
 {
     // Every change the user makes arrives inside one of the box's own events
@@ -308,6 +329,10 @@ void MultiLineBox::setText(const QString &crlfText)
 
 void MultiLineBox::keyPressEvent(QKeyEvent *event)
 {
+    if (isAccessKeyChord(event)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
         insertPlainText(QStringLiteral("\t"));
         return;

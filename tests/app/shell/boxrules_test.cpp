@@ -240,6 +240,27 @@ TEST_F(BoxRulesTest, TabLeavesAMultiLineBoxAndCtrlTabTypesATab)
     EXPECT_EQ(w.dialog.focusWidget(), w.multi);
 }
 
+// Alt with a letter is an access key, never a character: a window without
+// that key must not find a letter typed into its box.
+TEST_F(BoxRulesTest, AltWithALetterTypesNothing)
+{
+    Window w;
+    w.plain->setText(QStringLiteral("ab"));
+    w.multi->setText(QStringLiteral("ab"));
+    for (QWidget *box : {static_cast<QWidget *>(w.amount), static_cast<QWidget *>(w.plain),
+                         static_cast<QWidget *>(w.multi)}) {
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_7, Qt::AltModifier);
+    }
+    EXPECT_EQ(w.amount->text(), "0");
+    EXPECT_EQ(w.plain->text(), "ab");
+    EXPECT_EQ(w.multi->text(), "ab");
+    // Typed without Alt, the same keys still land.
+    QTest::keyClick(w.multi, Qt::Key_T);
+    EXPECT_EQ(w.multi->text(), "tab");
+}
+
 // The colour the page of a multi-line box is painted in, in its middle.
 QColor painted(MultiLineBox *box)
 {
