@@ -8,6 +8,7 @@
 #include "app/shell/guard.h"
 #include "app/shell/koneksi.h"
 #include "app/shell/msgbox.h"
+#include "app/shell/opener.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
 
@@ -45,14 +46,7 @@ std::optional<std::int64_t> selectedProposalId()
 {
     QWidget *list = findWindow(QStringLiteral("frm_List_Usulan"));
     auto *lst = list ? list->findChild<QTreeWidget *>(QStringLiteral("lst_Usulan")) : nullptr;
-    if (!lst)
-        return std::nullopt;
-    const QList<QTreeWidgetItem *> selected = lst->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const std::int64_t id = selected.front()->text(0).trimmed().toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(id) : std::nullopt;
+    return selectedKey(lst);
 }
 
 // ---- the two windows' frame ----
