@@ -13,6 +13,26 @@ Element element(Element::Kind kind, const QString &label, int indent)
     return e;
 }
 
+// The first object whose key member equals value; null when none does.
+template <class T, class K>
+T *findBy(const std::vector<std::unique_ptr<T>> &objects, K T::*key, const K &value)
+{
+    for (const auto &o : objects)
+        if ((*o).*key == value)
+            return o.get();
+    return nullptr;
+}
+
+// The sub-report of the first entry whose key member equals value.
+template <class S, class K>
+Report *findBy(const std::vector<S> &subs, K S::*key, const K &value)
+{
+    for (const auto &s : subs)
+        if (s.*key == value)
+            return s.report.get();
+    return nullptr;
+}
+
 } // namespace
 
 Element Element::title(const QString &label)
@@ -139,10 +159,7 @@ Report &Report::addSubreport(const QString &name, int id, const QString &fieldFi
 
 TextObject *Report::text(const QString &name)
 {
-    for (auto &t : texts_)
-        if (t->name == name)
-            return t.get();
-    return nullptr;
+    return findBy(texts_, &TextObject::name, name);
 }
 
 const TextObject *Report::text(const QString &name) const
@@ -152,18 +169,12 @@ const TextObject *Report::text(const QString &name) const
 
 TextObject *Report::textById(int id)
 {
-    for (auto &t : texts_)
-        if (t->id == id)
-            return t.get();
-    return nullptr;
+    return findBy(texts_, &TextObject::id, id);
 }
 
 BoxObject *Report::box(const QString &name)
 {
-    for (auto &b : boxes_)
-        if (b->name == name)
-            return b.get();
-    return nullptr;
+    return findBy(boxes_, &BoxObject::name, name);
 }
 
 const BoxObject *Report::box(const QString &name) const
@@ -173,26 +184,17 @@ const BoxObject *Report::box(const QString &name) const
 
 BoxObject *Report::boxById(int id)
 {
-    for (auto &b : boxes_)
-        if (b->id == id)
-            return b.get();
-    return nullptr;
+    return findBy(boxes_, &BoxObject::id, id);
 }
 
 FieldObject *Report::fieldObjectById(int id)
 {
-    for (auto &f : fieldObjects_)
-        if (f->id == id)
-            return f.get();
-    return nullptr;
+    return findBy(fieldObjects_, &FieldObject::id, id);
 }
 
 Report *Report::subreport(const QString &name)
 {
-    for (auto &s : subs_)
-        if (s.name == name)
-            return s.report.get();
-    return nullptr;
+    return findBy(subs_, &Sub::name, name);
 }
 
 const Report *Report::subreport(const QString &name) const
@@ -202,10 +204,7 @@ const Report *Report::subreport(const QString &name) const
 
 Report *Report::openSubreport(int id)
 {
-    for (auto &s : subs_)
-        if (s.id == id)
-            return s.report.get();
-    return nullptr;
+    return findBy(subs_, &Sub::id, id);
 }
 
 QStringList Report::subreportNames() const
