@@ -1,10 +1,10 @@
 #include "platform/report/layout.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace ravo::report {
 
@@ -38,12 +38,11 @@ const QFontMetricsF &metrics(const FontStyle &font)
 {
     // Kept for the whole run: metrics must not outlive the application's
     // font engines, which a static destructor would make them do.
-    static auto *cache = new QHash<QString, QFontMetricsF *>();
-    const QString key = QStringLiteral("%1/%2").arg(font.points).arg(font.bold);
-    auto it = cache->find(key);
-    if (it == cache->end())
-        it = cache->insert(key, new QFontMetricsF(reportFont(font)));
-    return **it;
+    static auto *cache = new std::map<std::pair<double, bool>, QFontMetricsF *>();
+    auto [it, added] = cache->try_emplace({font.points, font.bold}, nullptr);
+    if (added)
+        it->second = new QFontMetricsF(reportFont(font));
+    return *it->second;
 }
 
 // Longer texts are never measured whole: the font engine adds advances in
