@@ -338,9 +338,7 @@ void fillCrtRAVO(report::Report &rpt, std::int64_t idUsulan, const QString &jaba
     for (const SubDef &s : subDefs()) {
         db::Recordset rs(KoneksiData);
         rs.open(s.query, {id}, db::CursorType::Keyset, db::LockType::Optimistic);
-        report::Report *sub = rpt.openSubreport(s.id);
-        sub->discardSavedData();
-        sub->setDataSource(rowSet(rs));
+        rpt.openSubreport(s.id)->setDataSource(rowSet(rs));
     }
 
     db::Recordset flags(KoneksiData);
