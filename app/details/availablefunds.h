@@ -36,8 +36,6 @@ public:
     // shows each kind's figure in its box, in the regional settings' form.
     AvailableFunds(const QString &wizardWindow, const QString &list, std::vector<Kind> kinds);
 
-    WideAmount available(std::size_t kind) const { return available_.at(kind); }
-
     // The first kind, in the given order, whose amount is above what is
     // left; an amount equal to it passes. An amount box holding no amount is
     // left to the write, which refuses it.
