@@ -80,8 +80,7 @@ DetailMember frmLokasiKegiatan::member()
 
     m.build = [](DetailDialog &d) {
         constexpr int kLabel = 3240, kBox = 5100, kBoxWidth = 3600;
-        d.addLabel(2, QStringLiteral("Instansi Pelaksana :"), kLabel, 990, 1800, 285);
-        QComboBox *agency = ui::pickCombo(&d, QStringLiteral("cboInstansiPelaksana"), kBox, 960, kBoxWidth, 315);
+        QComboBox *agency = agencyPick(d);
 
         heading(d, 22, QStringLiteral("&Lokasi"), 1440);
         auto *whole = ui::place(new QRadioButton(QStringLiteral("Propinsi"), &d), QStringLiteral("optLokasi(0)"),
@@ -103,7 +102,6 @@ DetailMember frmLokasiKegiatan::member()
 
         heading(d, 66, QStringLiteral("&Pembiayaan"), 3060);
 
-        QObject::connect(agency, &QComboBox::activated, &d, [&d, agency] { d.txt(2)->setText(agency->currentText()); });
         // Looked up by the item's key: names need no quoting.
         QObject::connect(province, &QComboBox::activated, &d, [&d, province, kabKota, provinceKey, district] {
             const auto key = province->currentData().toLongLong();
@@ -142,9 +140,7 @@ DetailMember frmLokasiKegiatan::member()
     m.afterLoad = [](DetailDialog &d) {
         IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi ORDER BY NamaID COLLATE NOCASE"),
                       d.findChild<QComboBox *>(QStringLiteral("cboPropinsi")), 1);
-        IsiCombo(QStringLiteral("SELECT * FROM tInstansiPelaksana WHERE IDUsulan = ?"),
-                 d.findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")), 2,
-                 {static_cast<std::int64_t>(d.txt(1)->text().toLongLong())});
+        loadAgencies(d);
     };
     useFundsByKind(m, 5);
     return m;
