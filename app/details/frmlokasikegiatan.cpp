@@ -102,11 +102,11 @@ DetailMember frmLokasiKegiatan::member()
 
         heading(d, 66, QStringLiteral("&Pembiayaan"), 3060);
 
-        // Looked up by the item's key: names need no quoting.
+        // The items are the rows' names under their keys: the name is the
+        // item's text, the districts are looked up by the key (no quoting).
         QObject::connect(province, &QComboBox::activated, &d, [&d, province, kabKota, provinceKey, district] {
             const auto key = province->currentData().toLongLong();
-            IsiTeks(QStringLiteral("SELECT * FROM tPropinsi WHERE IDPropinsi = ?"), d.txt(3), 1,
-                    {static_cast<std::int64_t>(key)});
+            d.txt(3)->setText(province->currentText());
             provinceKey->setText(QString::number(key));
             IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY namaID COLLATE NOCASE"),
                           kabKota, 2, {static_cast<std::int64_t>(key)});
@@ -114,10 +114,8 @@ DetailMember frmLokasiKegiatan::member()
             if (district->isChecked())
                 d.txt(4)->clear();
         });
-        QObject::connect(kabKota, &QComboBox::activated, &d, [&d, kabKota] {
-            IsiTeks(QStringLiteral("SELECT * FROM tKabKota WHERE IDKabKota = ?"), d.txt(4), 2,
-                    {static_cast<std::int64_t>(kabKota->currentData().toLongLong())});
-        });
+        QObject::connect(kabKota, &QComboBox::activated, &d,
+                         [&d, kabKota] { d.txt(4)->setText(kabKota->currentText()); });
         QObject::connect(whole, &QRadioButton::clicked, &d, [&d, kabKota] {
             kabKota->setEnabled(false);
             d.txt(4)->setText(QStringLiteral("-"));
