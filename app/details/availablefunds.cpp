@@ -3,6 +3,7 @@
 #include "app/details/detaildialog.h"
 #include "app/shell/designer.h"
 #include "app/shell/headerband.h"
+#include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
 #include "app/shell/textbox.h"
 #include "app/shell/opener.h"
@@ -10,6 +11,7 @@
 #include "app/shell/validasi.h"
 #include "platform/gdi/color.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 
@@ -105,6 +107,22 @@ void amountRows(DetailDialog &dialog, int first, int last, const QStringList &ca
     }
     dialog.txt(last)->setReadOnly(true);
     useRowTotal(amounts, dialog.txt(last));
+}
+
+QComboBox *agencyPick(DetailDialog &dialog)
+{
+    dialog.addLabel(2, QStringLiteral("Instansi Pelaksana :"), 3240, 990, 1800, 285);
+    QComboBox *agency = ui::pickCombo(&dialog, QStringLiteral("cboInstansiPelaksana"), 5100, 960, 3600, 315);
+    QObject::connect(agency, &QComboBox::activated, &dialog,
+                     [&dialog, agency] { dialog.txt(2)->setText(agency->currentText()); });
+    return agency;
+}
+
+void loadAgencies(DetailDialog &dialog)
+{
+    IsiCombo(QStringLiteral("SELECT * FROM tInstansiPelaksana WHERE IDUsulan = ?"),
+             dialog.findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")), 2,
+             {static_cast<std::int64_t>(dialog.txt(1)->text().toLongLong())});
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -35,8 +36,6 @@ public:
     // Reads the opener chosen by EditMode (wizardWindow in the wizard) and
     // shows each kind's figure in its box, in the regional settings' form.
     AvailableFunds(const QString &wizardWindow, const QString &list, std::vector<Kind> kinds);
-
-    WideAmount available(std::size_t kind) const { return available_.at(kind); }
 
     // The first kind, in the given order, whose amount is above what is
     // left; an amount equal to it passes. An amount box holding no amount is
@@ -63,6 +62,12 @@ std::vector<QLineEdit *> fundsPanel(DetailDialog &dialog, const QStringList &cap
 // starting at "0", the total locked and kept as their sum, and the tab order
 // running down through them from the control after.
 void amountRows(DetailDialog &dialog, int first, int last, const QStringList &captions, int top, QWidget *after);
+
+// The row's executing agency: caption lbl(2) and the combo
+// cboInstansiPelaksana at the top of the body, its choice written into box 2.
+QComboBox *agencyPick(DetailDialog &dialog);
+// Fills the combo with the agencies of the row's proposal, for the load.
+void loadAgencies(DetailDialog &dialog);
 
 // Gives a member the panel and its figures, computed at the end of the
 // member's load from the opener's list (member.list):

@@ -80,8 +80,7 @@ DetailMember frmLokasiKegiatan::member()
 
     m.build = [](DetailDialog &d) {
         constexpr int kLabel = 3240, kBox = 5100, kBoxWidth = 3600;
-        d.addLabel(2, QStringLiteral("Instansi Pelaksana :"), kLabel, 990, 1800, 285);
-        QComboBox *agency = ui::pickCombo(&d, QStringLiteral("cboInstansiPelaksana"), kBox, 960, kBoxWidth, 315);
+        QComboBox *agency = agencyPick(d);
 
         heading(d, 22, QStringLiteral("&Lokasi"), 1440);
         auto *whole = ui::place(new QRadioButton(QStringLiteral("Propinsi"), &d), QStringLiteral("optLokasi(0)"),
@@ -103,12 +102,11 @@ DetailMember frmLokasiKegiatan::member()
 
         heading(d, 66, QStringLiteral("&Pembiayaan"), 3060);
 
-        QObject::connect(agency, &QComboBox::activated, &d, [&d, agency] { d.txt(2)->setText(agency->currentText()); });
-        // Looked up by the item's key: names need no quoting.
+        // The items are the rows' names under their keys: the name is the
+        // item's text, the districts are looked up by the key (no quoting).
         QObject::connect(province, &QComboBox::activated, &d, [&d, province, kabKota, provinceKey, district] {
             const auto key = province->currentData().toLongLong();
-            IsiTeks(QStringLiteral("SELECT * FROM tPropinsi WHERE IDPropinsi = ?"), d.txt(3), 1,
-                    {static_cast<std::int64_t>(key)});
+            d.txt(3)->setText(province->currentText());
             provinceKey->setText(QString::number(key));
             IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY namaID COLLATE NOCASE"),
                           kabKota, 2, {static_cast<std::int64_t>(key)});
@@ -116,10 +114,8 @@ DetailMember frmLokasiKegiatan::member()
             if (district->isChecked())
                 d.txt(4)->clear();
         });
-        QObject::connect(kabKota, &QComboBox::activated, &d, [&d, kabKota] {
-            IsiTeks(QStringLiteral("SELECT * FROM tKabKota WHERE IDKabKota = ?"), d.txt(4), 2,
-                    {static_cast<std::int64_t>(kabKota->currentData().toLongLong())});
-        });
+        QObject::connect(kabKota, &QComboBox::activated, &d,
+                         [&d, kabKota] { d.txt(4)->setText(kabKota->currentText()); });
         QObject::connect(whole, &QRadioButton::clicked, &d, [&d, kabKota] {
             kabKota->setEnabled(false);
             d.txt(4)->setText(QStringLiteral("-"));
@@ -142,9 +138,7 @@ DetailMember frmLokasiKegiatan::member()
     m.afterLoad = [](DetailDialog &d) {
         IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi ORDER BY NamaID COLLATE NOCASE"),
                       d.findChild<QComboBox *>(QStringLiteral("cboPropinsi")), 1);
-        IsiCombo(QStringLiteral("SELECT * FROM tInstansiPelaksana WHERE IDUsulan = ?"),
-                 d.findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")), 2,
-                 {static_cast<std::int64_t>(d.txt(1)->text().toLongLong())});
+        loadAgencies(d);
     };
     useFundsByKind(m, 5);
     return m;

@@ -2,7 +2,6 @@
 
 #include "app/details/availablefunds.h"
 #include "app/shell/designer.h"
-#include "app/shell/modload.h"
 #include "platform/gdi/color.h"
 
 #include <QComboBox>
@@ -44,9 +43,8 @@ DetailMember frmRencanaKeluarBiaya::member()
     m.saveClearsFlag = false;
 
     m.build = [](DetailDialog &d) {
-        constexpr int kLabel = 3240, kBox = 5100, kBoxWidth = 3600;
-        d.addLabel(2, QStringLiteral("Instansi Pelaksana :"), kLabel, 990, 1800, 285);
-        QComboBox *agency = ui::pickCombo(&d, QStringLiteral("cboInstansiPelaksana"), kBox, 960, kBoxWidth, 315);
+        constexpr int kLabel = 3240;
+        QComboBox *agency = agencyPick(d);
         d.txt(2)->setReadOnly(true);
 
         auto *band = ui::place(new QWidget(&d), QStringLiteral("Picture1"), kLabel, 1440, 5460, 315);
@@ -59,17 +57,12 @@ DetailMember frmRencanaKeluarBiaya::member()
         bold.setBold(true);
         heading->setFont(bold);
 
-        QObject::connect(agency, &QComboBox::activated, &d, [&d, agency] { d.txt(2)->setText(agency->currentText()); });
         amountRows(d, 3, 8,
                    {QStringLiteral("Tahun1 :"), QStringLiteral("Tahun 2 :"), QStringLiteral("Tahun 3 :"),
                     QStringLiteral("Tahun 4 :"), QStringLiteral("Tahun 5 :"), QStringLiteral("Total :")},
                    1920, agency);
     };
-    m.afterLoad = [](DetailDialog &d) {
-        IsiCombo(QStringLiteral("SELECT * FROM tInstansiPelaksana WHERE IDUsulan = ?"),
-                 d.findChild<QComboBox *>(QStringLiteral("cboInstansiPelaksana")), 2,
-                 {static_cast<std::int64_t>(d.txt(1)->text().toLongLong())});
-    };
+    m.afterLoad = loadAgencies;
     useOverallFunds(m, 8);
     return m;
 }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace ravo::testing {
 namespace {
 
@@ -69,6 +71,12 @@ protected:
     // by "Tutup" when newText is null.
     Seen open(QWidget *window, int k, const std::optional<QString> &newText)
     {
+        return edit(k, newText, [window, k] { cmdDetail_Click(window, k); });
+    }
+
+    // As open, the editor opened by opening.
+    Seen edit(int k, const std::optional<QString> &newText, const std::function<void()> &opening)
+    {
         Seen seen;
         testhooks::onModal(QStringLiteral("frmText"), [&](QWidget *w) {
             auto *editor = static_cast<frmText *>(w);
@@ -85,7 +93,7 @@ protected:
                 click(editor->lblTutup());
             }
         });
-        cmdDetail_Click(window, k);
+        opening();
         return seen;
     }
 };
@@ -97,17 +105,7 @@ TEST_F(LongTextTest, EveryButtonOfStepIIIEditsItsOwnBoxUnderItsTitle)
         if (r.k == 8 || r.k == 9)
             continue;
         w.txt(r.n)->setProperty("text", QStringLiteral("kata %1\r\nlain").arg(r.k));
-        Seen seen;
-        testhooks::onModal(QStringLiteral("frmText"), [&](QWidget *e) {
-            auto *editor = static_cast<frmText *>(e);
-            seen.title = editor->lblJudul()->text();
-            seen.text = editor->richDetail()->text();
-            seen.info = editor->lblInfo()->text();
-            seen.flagK = entryState().DetailTeks[static_cast<std::size_t>(r.k)];
-            editor->richDetail()->setText(QStringLiteral("baru"));
-            click(editor->cmd_Simpan());
-        });
-        click(w.cmdDetail(r.k));
+        const Seen seen = edit(r.k, QStringLiteral("baru"), [&] { click(w.cmdDetail(r.k)); });
         EXPECT_EQ(seen.title, QString::fromUtf8(r.title)) << r.k;
         EXPECT_EQ(seen.text, QStringLiteral("kata %1\r\nlain").arg(r.k)) << r.k;
         EXPECT_EQ(seen.info, "Penggunaan kata sebanyak : 3 dari 250 kata.") << r.k;

@@ -104,7 +104,7 @@ TEST_F(LookupListsTest, TheLocationDialogShowsTheDistrictsByNameUnderTheirKeys)
         choose(d->cboInstansiPelaksana(), 0);
         choose(d->cboPropinsi(), QStringLiteral("Jawa Barat"));
         expectJawaBarat(d->cboKabKota());
-        // Bogor, the first key of the province, is found by its key.
+        // Bogor, the first key of the province but fourth by name: the pick's own name.
         choose(d->cboKabKota(), QStringLiteral("Kabupaten Bogor"));
         EXPECT_EQ(d->txt(4)->text(), "Kabupaten Bogor");
         d->txt(5)->setText(QStringLiteral("1000"));
