@@ -339,7 +339,7 @@ std::optional<std::int64_t> frmEdit::proposalId() const
 bool frmEdit::load(std::int64_t id)
 {
     IsiComboKunci(QStringLiteral("tBentukKegiatan"), bentuk_, 1);
-    IsiComboKunci(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), bidang_, 1);
+    fillSectors(bidang_);
 
     rs_ = std::make_unique<db::Recordset>(KoneksiData);
     rs_->open("tUsulan", {}, db::CursorType::Keyset, db::LockType::Optimistic);
