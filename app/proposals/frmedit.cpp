@@ -102,12 +102,6 @@ void selectByKey(QComboBox *combo, const QString &keyText)
     combo->setCurrentIndex(found);
 }
 
-QString keyText(const QComboBox *combo)
-{
-    const QVariant key = combo->currentData();
-    return key.isValid() ? QString::number(key.toLongLong()) : QString();
-}
-
 } // namespace
 
 frmEdit::frmEdit(QWidget *parent)
@@ -376,7 +370,7 @@ bool frmEdit::load(std::int64_t id)
 
 void frmEdit::cboBentukKegiatan_Click()
 {
-    setText(3, keyText(bentuk_));
+    setText(3, chosenKeyText(bentuk_));
 }
 
 void frmEdit::cboJenis_Click()
