@@ -294,9 +294,12 @@ frmEdit::frmEdit(QWidget *parent)
     scroll_->setSmallChange(clsScrollForm::Vertical, twipsToPixels(kRowTwips));
     setUpScrollBars();
 
-    // The focus moved by the keyboard brings its control into view.
+    // The focus moved by the keyboard brings its control into view. Only a
+    // control that takes the focus is watched: the page's many labels and
+    // frames would otherwise pass every event of theirs through the filter.
     for (QWidget *w : pctIn_->findChildren<QWidget *>())
-        w->installEventFilter(this);
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
 }
 
 frmEdit::~frmEdit() = default;
