@@ -16,6 +16,7 @@
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
+#include "app/shell/opener.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
@@ -84,18 +85,11 @@ private:
     int captions_ = 0;
 };
 
-std::optional<std::int64_t> keyOf(const QString &text)
-{
-    bool ok = false;
-    const qlonglong key = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(key) : std::nullopt;
-}
-
 // Selects the item that keeps that key (IsiComboKunci); none when no item has it.
 void selectByKey(QComboBox *combo, const QString &keyText)
 {
     int found = -1;
-    if (const auto key = keyOf(keyText))
+    if (const auto key = keyFrom(keyText))
         for (int i = 0; i < combo->count() && found < 0; ++i)
             if (combo->itemData(i).toLongLong() == *key)
                 found = i;
@@ -330,7 +324,7 @@ void frmEdit::setText(int index, const QString &value)
 
 std::optional<std::int64_t> frmEdit::proposalId() const
 {
-    return keyOf(text(0));
+    return keyFrom(text(0));
 }
 
 bool frmEdit::load(std::int64_t id)

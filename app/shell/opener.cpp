@@ -10,8 +10,6 @@
 
 namespace ravo {
 
-namespace {
-
 std::optional<std::int64_t> keyFrom(const QString &text)
 {
     bool ok = false;
@@ -20,8 +18,6 @@ std::optional<std::int64_t> keyFrom(const QString &text)
         return std::nullopt;
     return static_cast<std::int64_t>(key);
 }
-
-} // namespace
 
 QString openerName(const QString &wizardWindow)
 {
