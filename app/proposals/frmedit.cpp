@@ -16,6 +16,7 @@
 #include "app/shell/koneksi.h"
 #include "app/shell/modload.h"
 #include "app/shell/msgbox.h"
+#include "app/shell/opener.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
 #include "app/shell/windows.h"
@@ -84,28 +85,15 @@ private:
     int captions_ = 0;
 };
 
-std::optional<std::int64_t> keyOf(const QString &text)
-{
-    bool ok = false;
-    const qlonglong key = text.trimmed().toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(key) : std::nullopt;
-}
-
 // Selects the item that keeps that key (IsiComboKunci); none when no item has it.
 void selectByKey(QComboBox *combo, const QString &keyText)
 {
     int found = -1;
-    if (const auto key = keyOf(keyText))
+    if (const auto key = keyFrom(keyText))
         for (int i = 0; i < combo->count() && found < 0; ++i)
             if (combo->itemData(i).toLongLong() == *key)
                 found = i;
     combo->setCurrentIndex(found);
-}
-
-QString keyText(const QComboBox *combo)
-{
-    const QVariant key = combo->currentData();
-    return key.isValid() ? QString::number(key.toLongLong()) : QString();
 }
 
 } // namespace
@@ -300,9 +288,12 @@ frmEdit::frmEdit(QWidget *parent)
     scroll_->setSmallChange(clsScrollForm::Vertical, twipsToPixels(kRowTwips));
     setUpScrollBars();
 
-    // The focus moved by the keyboard brings its control into view.
+    // The focus moved by the keyboard brings its control into view. Only a
+    // control that takes the focus is watched: the page's many labels and
+    // frames would otherwise pass every event of theirs through the filter.
     for (QWidget *w : pctIn_->findChildren<QWidget *>())
-        w->installEventFilter(this);
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
 }
 
 frmEdit::~frmEdit() = default;
@@ -333,13 +324,13 @@ void frmEdit::setText(int index, const QString &value)
 
 std::optional<std::int64_t> frmEdit::proposalId() const
 {
-    return keyOf(text(0));
+    return keyFrom(text(0));
 }
 
 bool frmEdit::load(std::int64_t id)
 {
     IsiComboKunci(QStringLiteral("tBentukKegiatan"), bentuk_, 1);
-    IsiComboKunci(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), bidang_, 1);
+    fillSectors(bidang_);
 
     rs_ = std::make_unique<db::Recordset>(KoneksiData);
     rs_->open("tUsulan", {}, db::CursorType::Keyset, db::LockType::Optimistic);
@@ -376,7 +367,7 @@ bool frmEdit::load(std::int64_t id)
 
 void frmEdit::cboBentukKegiatan_Click()
 {
-    setText(3, keyText(bentuk_));
+    setText(3, chosenKeyText(bentuk_));
 }
 
 void frmEdit::cboJenis_Click()

@@ -140,8 +140,7 @@ frmWizard2::frmWizard2(QWidget *parent)
 void frmWizard2::cboBentukKegiatan_Click()
 {
     // The chosen item's own key, not a search by its name.
-    const QVariant key = bentuk_->currentData();
-    txt(3)->setText(key.isValid() ? QString::number(key.toLongLong()) : QString());
+    txt(3)->setText(chosenKeyText(bentuk_));
 }
 
 void frmWizard2::cboJenis_Click()

@@ -88,8 +88,7 @@ QComboBox *sectorSection(QWidget *parent, QLineEdit *idBox, int left, int top)
     ui::label(parent, QStringLiteral("lbl_Umum(19)"), QStringLiteral("Bidang Pembangunan *)"), left, top + 30, 2400,
               285);
     QComboBox *combo = ui::pickCombo(parent, QStringLiteral("cboBidangPrioritas"), left + 2640, top, 6000, 315);
-    IsiCombo(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), combo, 1);
-    combo->setCurrentIndex(-1);
+    fillSectors(combo);
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo, idBox] { guarded([&] { cboBidangPrioritas_Click(combo, idBox); }); });
 
@@ -101,6 +100,11 @@ QComboBox *sectorSection(QWidget *parent, QLineEdit *idBox, int left, int top)
         grey(ui::label(parent, QStringLiteral("lbl_Umum(%1)").arg(kLegendIndexes[i]), QString::fromUtf8(kSectors[i]),
                        left + 300, legend + 255 * (i + 1), 8400, 255));
     return combo;
+}
+
+void fillSectors(QComboBox *combo)
+{
+    IsiComboKunci(QStringLiteral("SELECT * FROM tPrioritasBidang ORDER BY nama COLLATE NOCASE"), combo, 1);
 }
 
 void cboBidangPrioritas_Click(QComboBox *combo, QLineEdit *idBox)

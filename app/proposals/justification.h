@@ -39,6 +39,9 @@ QWidget *detailButton(QWidget *window, QWidget *parent, int k, int left, int top
 // puts its key into idBox. Returns the combo.
 QComboBox *sectorSection(QWidget *parent, QLineEdit *idBox, int left, int top);
 
+// Fills the combo with the sectors by name, each item keeping its key.
+void fillSectors(QComboBox *combo);
+
 // The click on cboBidangPrioritas: the chosen sector's key into idBox.
 void cboBidangPrioritas_Click(QComboBox *combo, QLineEdit *idBox);
 

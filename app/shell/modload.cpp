@@ -72,6 +72,12 @@ void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db:
     combo->setCurrentIndex(-1);
 }
 
+QString chosenKeyText(const QComboBox *combo)
+{
+    const QVariant key = combo->currentData();
+    return key.isValid() ? QString::number(key.toLongLong()) : QString();
+}
+
 void IsiTeks(const QString &query, QWidget *textBox, int column, const db::Params &params)
 {
     const QString value = firstValue(query, column, params);

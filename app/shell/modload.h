@@ -29,6 +29,10 @@ void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Para
 // by which the chosen row is found again.
 void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
 
+// The key the chosen item of an IsiComboKunci combo keeps, as text; empty when
+// none is chosen.
+QString chosenKeyText(const QComboBox *combo);
+
 // Sets the text of a text box to column `column` of the first row (empty when
 // there is none), through its "text" property, else its "plainText" one; a
 // multi-line box that keeps CR LF should offer "text".

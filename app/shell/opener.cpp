@@ -10,8 +10,6 @@
 
 namespace ravo {
 
-namespace {
-
 std::optional<std::int64_t> keyFrom(const QString &text)
 {
     bool ok = false;
@@ -20,8 +18,6 @@ std::optional<std::int64_t> keyFrom(const QString &text)
         return std::nullopt;
     return static_cast<std::int64_t>(key);
 }
-
-} // namespace
 
 QString openerName(const QString &wizardWindow)
 {
@@ -65,11 +61,11 @@ std::optional<std::int64_t> selectedKey(const QTreeWidget *list)
 {
     if (!list)
         return std::nullopt;
+    // The current row alone is no choice: it stays current once unselected.
     const QList<QTreeWidgetItem *> selected = list->selectedItems();
-    const QTreeWidgetItem *item = selected.isEmpty() ? list->currentItem() : selected.front();
-    if (!item || (selected.isEmpty() && !item->isSelected()))
+    if (selected.isEmpty())
         return std::nullopt;
-    return keyFrom(item->text(0));
+    return keyFrom(selected.front()->text(0));
 }
 
 void refuseWithoutOpener(const QString &wizardWindow)

@@ -35,6 +35,9 @@ std::optional<std::int64_t> openerProposalId();
 // no row is selected.
 std::optional<std::int64_t> selectedKey(const QTreeWidget *list);
 
+// The key a text holds (blanks around it allowed); none when it is no number.
+std::optional<std::int64_t> keyFrom(const QString &text);
+
 // Shows why a dialog cannot go on (style 16, "Kesalahan"): the opener is not
 // loaded, or the proposal has no row yet.
 void refuseWithoutOpener(const QString &wizardWindow);
