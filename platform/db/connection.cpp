@@ -92,15 +92,12 @@ WriteUnit::~WriteUnit()
 void WriteUnit::commit()
 {
     const int rc = sqlite3_exec(db_, outermost_ ? "COMMIT" : "RELEASE ravo_write", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        open_ = false;
-        return;
-    }
     // A commit refused (another program still reading past the wait) leaves
-    // the transaction open: undo it, so that nothing of it is written later.
-    const DbError failure = engineFailure(db_, rc);
-    undo();
-    throw failure;
+    // the transaction open; leaving the unit undoes it, so that nothing of it
+    // is written later.
+    if (rc != SQLITE_OK)
+        throwEngine(db_, rc);
+    open_ = false;
 }
 
 void WriteUnit::undo() noexcept

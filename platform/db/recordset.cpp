@@ -157,11 +157,12 @@ struct Recordset::Impl {
         const int rc = sqlite3_step(st.get());
         if (rc == SQLITE_DONE || rc == SQLITE_ROW)
             return;
-        const std::string engine = engineText(db, rc);
-        DbError failure = engineFailure(db, rc);
-        if ((rc & 0xFF) == SQLITE_FULL && keysUsedUp())
-            failure = DbError(SQLITE_FULL, noFreeKeyMeaning(table) + " (" + engine + ").");
-        throw failure;
+        if ((rc & 0xFF) != SQLITE_FULL)
+            throwEngine(db, rc);
+        // Both taken before the check's queries replace the engine's text.
+        const DbError full = engineFailure(db, rc);
+        const DbError noFreeKey = engineFailure(db, rc, noFreeKeyMeaning(table));
+        throw keysUsedUp() ? noFreeKey : full;
     }
 
     // The table's last key is the largest there is: the engine cannot choose

@@ -179,6 +179,12 @@ TEST_F(CekInstansiTest, ControlsFollowTheKind)
     EXPECT_EQ(w.txt(2)->text(), "Papua Barat");
     EXPECT_EQ(w.lblIDInstansi()->text(), "33");
     EXPECT_EQ(items(w.cboInstansi(2)).size(), 13); // Papua Barat's districts and city
+    // By name, not in the order they were entered.
+    EXPECT_EQ(items(w.cboInstansi(2)),
+              QStringList({"Kabupaten Fakfak", "Kabupaten Kaimana", "Kabupaten Manokwari", "Kabupaten Manokwari Selatan",
+                           "Kabupaten Maybrat", "Kabupaten Pegunungan Arfak", "Kabupaten Raja Ampat", "Kabupaten Sorong",
+                           "Kabupaten Sorong Selatan", "Kabupaten Tambrauw", "Kabupaten Teluk Bintuni",
+                           "Kabupaten Teluk Wondama", "Kota Sorong"}));
 
     choose(w.cboInstansi(0), "Kementerian Negara/Lembaga");
     EXPECT_FALSE(w.optPemda(0)->isVisible());

@@ -82,18 +82,12 @@ const Case kCases[] = {
     {kAda, "", "", true},
 };
 
-class ConversionTest : public ::testing::TestWithParam<Case> {
+class ConversionTest : public ::testing::TestWithParam<Case>, protected ravo::testing::DbFile {
 protected:
     void SetUp() override
     {
-        path_ = dir_.file("fix.fap");
-        ravo::testing::runSql(path_, ravo::testing::kSampleSchema);
-        ravo::testing::runSql(path_, "INSERT INTO tSample (nama, jumlah) VALUES ('awal', 70000);");
-        conn_.open(path_);
+        create(ravo::testing::kSampleSchema, "INSERT INTO tSample (nama, jumlah) VALUES ('awal', 70000);");
     }
-    ravo::testing::TempDir dir_;
-    std::string path_;
-    Connection conn_;
 };
 
 TEST_P(ConversionTest, AddedRowReadsBackOrIsRefusedWithNothingWritten)

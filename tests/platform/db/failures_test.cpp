@@ -17,18 +17,12 @@ using ravo::testing::failure;
 
 namespace {
 
-class FailureTest : public ::testing::Test {
+class FailureTest : public ::testing::Test, protected ravo::testing::DbFile {
 protected:
     void SetUp() override
     {
-        path_ = dir_.file("fix.fap");
-        ravo::testing::runSql(path_, "CREATE TABLE tCek (IDCek INTEGER PRIMARY KEY AUTOINCREMENT,"
-                                     " nama TEXT(3) CHECK (length(nama) <= 3));");
-        conn_.open(path_);
+        create("CREATE TABLE tCek (IDCek INTEGER PRIMARY KEY AUTOINCREMENT, nama TEXT(3) CHECK (length(nama) <= 3));");
     }
-    ravo::testing::TempDir dir_;
-    std::string path_;
-    Connection conn_;
 };
 
 TEST_F(FailureTest, EngineFailuresSayWhatHappened)

@@ -9,15 +9,12 @@ using namespace ravo::db;
 
 namespace {
 
-class RecordsetTest : public ::testing::Test {
+class RecordsetTest : public ::testing::Test, protected ravo::testing::DbFile {
 protected:
     void SetUp() override
     {
-        path_ = dir_.file("fix.fap");
-        ravo::testing::runSql(path_, ravo::testing::kSampleSchema);
-        ravo::testing::runSql(path_, "INSERT INTO tSample (nama, jumlah, angka, ada) VALUES"
-                                     " ('satu', 1000000, 1, 1), ('dua', 25000, 2, 0), ('tiga', NULL, 3, 0);");
-        conn_.open(path_);
+        create(ravo::testing::kSampleSchema, "INSERT INTO tSample (nama, jumlah, angka, ada) VALUES"
+                                             " ('satu', 1000000, 1, 1), ('dua', 25000, 2, 0), ('tiga', NULL, 3, 0);");
     }
 
     std::vector<std::string> column(const std::string &source, int c, const Params &params = {})
@@ -29,10 +26,6 @@ protected:
             out.push_back(rs.value(c));
         return out;
     }
-
-    ravo::testing::TempDir dir_;
-    std::string path_;
-    Connection conn_;
 };
 
 using Names = std::vector<std::string>;

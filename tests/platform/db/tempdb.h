@@ -53,6 +53,24 @@ inline void writeFile(const std::string &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A database file in a throw-away folder, built from SQL, with a connection
+// open on it.
+class DbFile {
+protected:
+    void create(const std::string &schema, const std::string &rows = {})
+    {
+        path_ = dir_.file("fix.fap");
+        runSql(path_, schema);
+        if (!rows.empty())
+            runSql(path_, rows);
+        conn_.open(path_);
+    }
+
+    TempDir dir_;
+    std::string path_;
+    db::Connection conn_;
+};
+
 // A database with a table per kind of column, in the schema's own dialect;
 // an amount (jumlah) is stored in ten-thousandths.
 inline const char *kSampleSchema = R"sql(

@@ -24,14 +24,11 @@ using ravo::testing::failure;
 
 namespace {
 
-class WriteUnitTest : public ::testing::Test {
+class WriteUnitTest : public ::testing::Test, protected ravo::testing::DbFile {
 protected:
     void SetUp() override
     {
-        path_ = dir_.file("fix.fap");
-        ravo::testing::runSql(path_, ravo::testing::kSampleSchema);
-        ravo::testing::runSql(path_, "INSERT INTO tSample (IDSample, nama, angka) VALUES (7, 'lama', 1);");
-        conn_.open(path_);
+        create(ravo::testing::kSampleSchema, "INSERT INTO tSample (IDSample, nama, angka) VALUES (7, 'lama', 1);");
     }
     void TearDown() override
     {
@@ -67,10 +64,6 @@ protected:
             nullptr);
     }
     void allowReading() { sqlite3_set_authorizer(handle(), nullptr, nullptr); }
-
-    ravo::testing::TempDir dir_;
-    std::string path_;
-    Connection conn_;
 };
 
 TEST_F(WriteUnitTest, AnAdditionWhoseReadingBackFailsLeavesNothingAndTheRetryAddsOnce)
