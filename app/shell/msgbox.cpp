@@ -93,7 +93,7 @@ QWidget *asker()
 
 int show(const QString &prompt, int style, const QString &title, bool plain)
 {
-    const auto buttons = msgBoxButtons(style, true);
+    const auto buttons = msgBoxButtons(style);
     if (testhooks::active()) {
         testhooks::MsgBoxRecord record;
         record.prompt = prompt;
@@ -112,7 +112,7 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
         testhooks::detail::recordMsgBox(record);
         return record.answer;
     }
-    auto box = makeMsgBox(prompt, style, title, true);
+    auto box = makeMsgBox(prompt, style, title);
     QPointer<QWidget> owner = keyboardOwner(box.get());
     box->exec();
     giveKeyboardBack(owner, box.get());
@@ -130,7 +130,7 @@ QString indonesianCaption(const QString &systemCaption)
     return at < 0 ? systemCaption : newCaptions().at(at);
 }
 
-std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian)
+std::vector<MsgBoxButton> msgBoxButtons(int style)
 {
     static const MsgBoxButton ok{vbOK, QStringLiteral("OK")}, cancel{vbCancel, QStringLiteral("Cancel")},
         abort{vbAbort, QStringLiteral("&Abort")}, retry{vbRetry, QStringLiteral("&Retry")},
@@ -144,14 +144,12 @@ std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian)
     case 5: out = {retry, cancel}; break;
     default: out = {ok}; break;
     }
-    if (indonesian) {
-        for (auto &b : out)
-            b.caption = indonesianCaption(b.caption);
-    }
+    for (auto &b : out)
+        b.caption = indonesianCaption(b.caption);
     return out;
 }
 
-std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian)
+std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title)
 {
     // Owned by the window that asks, so the box opens over it and not in a
     // corner of the screen.
@@ -167,7 +165,7 @@ std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const 
     case 64: box->setIcon(QMessageBox::Information); break;
     default: box->setIcon(QMessageBox::NoIcon); break;
     }
-    const auto buttons = msgBoxButtons(style, indonesian);
+    const auto buttons = msgBoxButtons(style);
     QPushButton *escape = nullptr;
     std::vector<QPushButton *> made;
     for (const auto &b : buttons) {

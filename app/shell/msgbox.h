@@ -37,7 +37,7 @@ struct MsgBoxButton {
 };
 
 // The buttons of a style, in the order shown.
-std::vector<MsgBoxButton> msgBoxButtons(int style, bool indonesian);
+std::vector<MsgBoxButton> msgBoxButtons(int style);
 
 // Renames the system's English captions to the Indonesian ones, by caption.
 QString indonesianCaption(const QString &systemCaption);
@@ -46,7 +46,7 @@ QString indonesianCaption(const QString &systemCaption);
 // result code in the property "ravoCode".
 // It has only a close button in its title bar and opens over the window
 // that asks.
-std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title, bool indonesian);
+std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title);
 
 // The least width of a box whose title bar shows the whole title.
 int msgBoxTitleWidth(const QString &title, const QFont &font);

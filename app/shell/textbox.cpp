@@ -288,11 +288,14 @@ MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent)
         }
     });
     // Typing lengthens a run at the caret; any change may end the last one.
+    // While the caret's paragraph still holds one, the rest of the text need
+    // not be looked through on every keystroke.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (wordWrapMode() == QTextOption::WrapAnywhere)
+        const QString paragraph = textCursor().block().text();
+        if (wordWrapMode() != QTextOption::WrapAnywhere)
+            chooseWrapping(paragraph, false);
+        else if (!holdsLongRun(paragraph))
             chooseWrapping(toPlainText(), true);
-        else
-            chooseWrapping(textCursor().block().text(), false);
     });
 }
 

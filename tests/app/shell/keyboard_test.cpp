@@ -101,7 +101,7 @@ TEST_F(KeyboardShellTest, ABoxHasOnlyACloseButtonAndTheWidthOfItsTitle)
 {
     for (const char *title : {"RAVO", "Kesalahan Pengisian", "Kesalahan Pengisian Data Usulan Kegiatan Baru"}) {
         SCOPED_TRACE(title);
-        auto box = makeMsgBox(QStringLiteral("OK?"), 48, QString::fromUtf8(title), true);
+        auto box = makeMsgBox(QStringLiteral("OK?"), 48, QString::fromUtf8(title));
         const Qt::WindowFlags flags = box->windowFlags();
         EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);

@@ -65,7 +65,7 @@ TEST(MsgBoxTest, CaptionsAndCodesOfEveryButtonSet)
             EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("; ").toStdString();
             // ...is what the real box shows, in that order from left to right,
             // and its last button answers with the code the script gave.
-            auto box = makeMsgBox("p", set.style, "t", true);
+            auto box = makeMsgBox("p", set.style, "t");
             EXPECT_EQ(captionsLeftToRight(*box), captions);
             for (auto *b : box->buttons())
                 if (b->text() == captions.back())
@@ -97,7 +97,7 @@ TEST(MsgBoxTest, EscapeAnswersOnlyThroughCancelOrALoneOk)
 {
     const std::pair<int, QString> cases[] = {{0, "OK"}, {1, "Batal"}, {2, ""}, {3, "Batal"}, {4, ""}, {5, "Batal"}};
     for (const auto &[style, escape] : cases) {
-        auto box = makeMsgBox("p", style, "t", true);
+        auto box = makeMsgBox("p", style, "t");
         EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : QString(), escape) << style;
     }
 }
@@ -119,7 +119,7 @@ TEST(MsgBoxTest, IconAndDefaultButtonFollowTheStyleBits)
         {4 | 0x200, QMessageBox::NoIcon, "&Ya"}, // no third button: the first
     };
     for (const auto &c : cases) {
-        auto box = makeMsgBox("p", c.style, "t", true);
+        auto box = makeMsgBox("p", c.style, "t");
         EXPECT_EQ(box->icon(), c.icon) << c.style;
         ASSERT_NE(box->defaultButton(), nullptr);
         EXPECT_EQ(box->defaultButton()->text(), c.defaultButton) << c.style;
@@ -128,7 +128,7 @@ TEST(MsgBoxTest, IconAndDefaultButtonFollowTheStyleBits)
 
 TEST(MsgBoxTest, PromptAndTitleAreShownAsGiven)
 {
-    auto box = makeMsgBox("Perhatian.\r\n<b>x</b>", 64, "RAVO", true);
+    auto box = makeMsgBox("Perhatian.\r\n<b>x</b>", 64, "RAVO");
     EXPECT_EQ(box->windowTitle(), "RAVO");
     EXPECT_EQ(box->text(), "Perhatian.\n<b>x</b>");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
