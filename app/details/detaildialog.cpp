@@ -1,5 +1,6 @@
 #include "app/details/detaildialog.h"
 
+#include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/guard.h"
@@ -31,6 +32,7 @@ DetailDialog::DetailDialog(DetailMember member, QWidget *parent)
     tutup_ = ui::headerBand(this, QStringLiteral("Picture1"), member_.titleLabel, member_.title,
                             member_.sizeTwips.width(), [this] { lblTutup_Click(); })
                  .tutup;
+    escapeDoesWhatTutupDoes(this, tutup_);
 
     for (int i = 0; i <= member_.lastColumn; ++i) {
         QLineEdit *b = ui::textBox(this, QStringLiteral("txt(%1)").arg(i), QString(), 0, 0, 100, 315);
@@ -159,7 +161,8 @@ int DetailDialog::exec()
 
 void DetailDialog::reject()
 {
-    // Esc closes no window of the program; "Tutup" is the way out.
+    // Only "Tutup" and the save close the dialog (Esc is a click on "Tutup"),
+    // never the window system by itself.
     if (closing_)
         QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #include "app/details/frmtext.h"
 
 #include "app/details/wordcount.h"
+#include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
 #include "app/shell/entrystate.h"
 #include "app/shell/glintelhost.h"
@@ -87,6 +88,7 @@ frmText::frmText(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     judul_->setFont(titleFont);
     judul_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tutup_->raise();
+    escapeDoesWhatTutupDoes(this, tutup_);
 
     greyFrame(this, QStringLiteral("Shape1(1)"), QFrame::Box, 360, 1080, 10335, 6975);
     detail_ = ui::place(new MultiLineBox(this), QStringLiteral("richDetail"), 480, 1200, 10095, 6735);
@@ -156,7 +158,8 @@ void frmText::lblTutup_Click()
 
 void frmText::reject()
 {
-    // Esc closes no window of the program; "Tutup" is the way out.
+    // Only "Tutup" and "Simpan" close the editor (Esc is a click on "Tutup"),
+    // never the window system by itself.
     if (closing_)
         QDialog::reject();
 }

@@ -1,5 +1,6 @@
 #include "app/proposals/wizardframe.h"
 
+#include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
 #include "app/shell/entrystate.h"
 #include "app/shell/glintelhost.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 #include <utility>
 #include <QTabBar>
@@ -80,6 +82,8 @@ WizardWindow::WizardWindow(const QString &name, const QString &title, const QStr
     header_ = band.band;
     title_ = band.title;
     tutup_ = band.tutup;
+    if (tutup_)
+        escapeDoesWhatTutupDoes(this, tutup_);
 
     footer_ = ui::place(new QWidget(this), QStringLiteral("Picture2"), 0, heightTwips - kFooterTwips, widthTwips,
                         kFooterTwips);
@@ -113,7 +117,8 @@ void WizardWindow::unload()
 
 void WizardWindow::keyPressEvent(QKeyEvent *event)
 {
-    // No window of the program closes on Esc.
+    // Where the header has a "Tutup", Esc never gets here; the introduction
+    // and the closing page have none and stay open.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
@@ -142,6 +147,38 @@ WizardStep::WizardStep(const QString &name, const QString &title, const QStringL
     }
 
     reminder_ = addReminder();
+
+    // The pages turn from any control of the step, as the tab strip itself
+    // takes no focus.
+    const std::pair<QKeySequence, int> turns[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[keys, step] : turns) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { turnPage(step); });
+    }
+}
+
+void WizardStep::turnPage(int step)
+{
+    const int count = tabs_->count();
+    if (count < 2)
+        return;
+    const int k = (tabs_->currentIndex() + step + count) % count;
+    tabs_->setCurrentIndex(k);
+    // The page's first control in the tab order, as Tab would reach it.
+    QWidget *page = pages_.at(static_cast<std::size_t>(k));
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() &&
+            w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 QLabel *WizardWindow::addReminder()

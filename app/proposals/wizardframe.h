@@ -70,6 +70,10 @@ public:
     // The events, as the user raises them.
     void cmd_Man_Click(int index);
     void lblTutup_Click();
+    // Ctrl+Tab and Ctrl+PageDown (step 1), Ctrl+Shift+Tab and Ctrl+PageUp
+    // (step -1): the next or previous page, round at the ends, its first
+    // control taking the focus.
+    void turnPage(int step);
 
 protected:
     // The step's save; shows its own messages and either succeeds or stops.

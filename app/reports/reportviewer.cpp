@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -70,6 +71,8 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
         QAction *a = toolbar_->addAction(style()->standardIcon(icon), caption);
         a->setObjectName(QString::fromUtf8(name));
         connect(a, &QAction::triggered, this, slot);
+        // Reached with Tab, as the zoom box is; a toolbar's own buttons are not.
+        toolbar_->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
         return a;
     };
     add("actCetak", QStringLiteral("Cetak"), QStyle::SP_DialogYesButton, [this] { print(); });
@@ -105,8 +108,38 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
     pageView_ = new QLabel;
     pageView_->setObjectName(QStringLiteral("imgHalaman"));
     scroll_->setWidget(pageView_);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->installEventFilter(this);
     layout->addWidget(scroll_, 1);
     refresh();
+    // The keys go to the page first: PageDown turns it, not the zoom.
+    scroll_->setFocus(Qt::OtherFocusReason);
+}
+
+bool ReportViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool ctrl = key->modifiers() == Qt::ControlModifier;
+        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        if (plain && key->key() == Qt::Key_PageDown) {
+            showPage(page_ + 1);
+            return true;
+        }
+        if (plain && key->key() == Qt::Key_PageUp) {
+            showPage(page_ - 1);
+            return true;
+        }
+        if (ctrl && key->key() == Qt::Key_Home) {
+            showPage(1);
+            return true;
+        }
+        if (ctrl && key->key() == Qt::Key_End) {
+            showPage(doc_.pageCount());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ReportViewer::setReportSource(report::Report *source, report::LayoutOptions options)

@@ -53,6 +53,11 @@ public:
     // Asks where to save, writes the PDF and says where it went.
     void saveAsPdf();
 
+protected:
+    // On the page, PageDown and PageUp turn it, Ctrl+Home and Ctrl+End go to
+    // the first and the last.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
 

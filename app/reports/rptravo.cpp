@@ -3,6 +3,7 @@
 #include "app/reports/crtravo.h"
 #include "app/reports/digest.h"
 #include "app/reports/reportviewer.h"
+#include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
 #include "app/shell/glintelhost.h"
 #include "app/shell/guard.h"
@@ -80,7 +81,8 @@ ReportDialog::~ReportDialog()
 
 void ReportDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Esc closes no window of the program.
+    // Esc does not close the signatory dialog; the report window takes it
+    // before it gets here.
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
@@ -147,6 +149,7 @@ rptRAVO::rptRAVO(QWidget *parent) : ReportDialog({"rptRAVO", 13830, 8145, "Pictu
     // Placed below the strip's height: never seen.
     ui::label(strip(), QStringLiteral("Label1"), QStringLiteral("&Bagian I | Umum"), 1080, 1080, 6495, 255);
     viewer_ = ui::place(new ReportViewer(this), QStringLiteral("CRViewer1"), 600, 1320, 12645, 6285);
+    escapeDoesWhatTutupDoes(this, tutup());
 }
 
 bool rptRAVO::load()

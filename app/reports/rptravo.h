@@ -19,7 +19,8 @@ class ReportViewer;
 std::optional<std::int64_t> selectedProposalId();
 
 // A window of the printed proposal: a dark header strip whose "Tutup" link
-// closes the window, which Esc does not close.
+// closes the window. Esc closes the report window as "Tutup" does, not the
+// signatory dialog.
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
 
 protected:
     QWidget *strip() const { return strip_; }
+    QLabel *tutup() const { return tutup_; }
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

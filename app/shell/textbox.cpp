@@ -336,8 +336,8 @@ void MultiLineBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
-        insertPlainText(QStringLiteral("\t"));
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

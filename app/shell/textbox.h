@@ -83,7 +83,8 @@ private:
 
 // A multi-line box whose "text" is the plain text with CR LF line breaks.
 // Tab and Shift+Tab move the focus on and back, as in every other box;
-// Ctrl+Tab types a tab.
+// Ctrl+Tab and Ctrl+Shift+Tab type nothing and are left to the window (a
+// wizard step turns its pages with them).
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)

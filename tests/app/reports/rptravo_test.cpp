@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -165,6 +167,38 @@ TEST_F(ReportWindowTest, PrintShowsTheProposalAndTutupClosesBothWindows)
     EXPECT_EQ(modalNames(), (QStringList{"rptRAVO2", "rptRAVO"}));
     EXPECT_EQ(findWindow("rptRAVO2"), nullptr);
     EXPECT_EQ(findWindow("rptRAVO"), nullptr);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+// Esc on the report window is a click on its "Tutup": it closes the report
+// window alone, the signatory dialog beneath still shown, which then goes as
+// it does after "Tutup". PageDown on the freshly opened window turns the page.
+TEST_F(ReportWindowTest, EscClosesTheReportWindowAsTutupDoes)
+{
+    addProposal(1, "A");
+    select("1");
+    bool closed = false;
+    bool signatoryShown = false;
+    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
+        type(w, "Menteri", "Budi");
+        cetak(w);
+    });
+    testhooks::onModal("rptRAVO", [&](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ReportViewer *viewer = viewerOf(w);
+        ASSERT_EQ(QApplication::focusWidget(), viewer->findChild<QScrollArea *>("scrPratinjau"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        EXPECT_EQ(viewer->currentPage(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closed = !w->isVisible();
+        QWidget *signatory = findWindow("rptRAVO2");
+        signatoryShown = signatory && signatory->isVisible();
+    });
+    showWindowModal("rptRAVO2", &list_);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(signatoryShown);
+    EXPECT_EQ(modalNames(), (QStringList{"rptRAVO2", "rptRAVO"}));
+    EXPECT_EQ(findWindow("rptRAVO2"), nullptr);
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace ravo::testing {
@@ -149,6 +151,93 @@ TEST_F(ViewerTest, WithoutAReportNothingCanBePrintedOrSaved)
     EXPECT_EQ(asked, 0);
     ReportViewer::setPdfPathChooser([](QWidget *, const QString &) { return QString(); });
     ReportViewer::setPrinterChooser([](QPrinter &, QWidget *) { return false; });
+}
+
+// The keyboard on a freshly opened viewer: the page has the keys, so
+// PageDown turns it, and Tab goes round the toolbar's controls.
+class ViewerKeysTest : public ViewerTest {
+protected:
+    void SetUp() override
+    {
+        report_ = pagesReport(200); // five pages
+        viewer_.setReportSource(report_.get());
+        viewer_.viewReport();
+        viewer_.resize(900, 500);
+        viewer_.show();
+        viewer_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer_));
+    }
+    void TearDown() override
+    {
+        ReportViewer::setPrinterChooser([](QPrinter &, QWidget *) { return false; });
+        viewer_.hide();
+    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
+    QWidget *page() { return viewer_.findChild<QScrollArea *>("scrPratinjau"); }
+    QWidget *button(const char *action)
+    {
+        return viewer_.findChild<QToolBar *>("tbViewer")->widgetForAction(this->action(action));
+    }
+
+    std::unique_ptr<report::Report> report_;
+};
+
+struct PageKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int page; // shown after the key
+};
+
+TEST_F(ViewerKeysTest, PageDownFromTheFreshlyOpenedViewerShowsPage2)
+{
+    ASSERT_EQ(QApplication::focusWidget(), page());
+    const PageKey keys[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, 2},  {Qt::Key_PageDown, Qt::NoModifier, 3},
+        {Qt::Key_End, Qt::ControlModifier, 5},  {Qt::Key_PageDown, Qt::NoModifier, 5},
+        {Qt::Key_PageUp, Qt::NoModifier, 4},    {Qt::Key_Home, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 1},
+    };
+    for (const PageKey &k : keys) {
+        key(k.key, k.modifiers);
+        EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " to " << k.page;
+    }
+    EXPECT_EQ(pageText(), "Halaman 1 dari 5");
+    EXPECT_EQ(viewer_.zoom(), 1.0);
+    EXPECT_EQ(QApplication::focusWidget(), page());
+}
+
+TEST_F(ViewerKeysTest, TabReachesThePrintPageTurnAndZoomControls)
+{
+    int printed = 0;
+    ReportViewer::setPrinterChooser([&](QPrinter &, QWidget *) {
+        ++printed;
+        return false;
+    });
+    // On page 1 the first and previous page buttons are off and skipped.
+    const std::vector<QWidget *> round = {button("actCetak"), button("actSimpanPdf"), button("actBerikutnya"),
+                                          button("actTerakhir"), viewer_.findChild<QComboBox *>("cboZoom"), page()};
+    for (QWidget *expected : round) {
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button("actCetak"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(printed, 1);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button("actBerikutnya"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(viewer_.currentPage(), 2);
+    // Now the way back is open too.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), button("actSebelumnya"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(viewer_.currentPage(), 1);
 }
 
 } // namespace

@@ -1,0 +1,321 @@
+// The wizard's steps and the edit form with the keyboard alone: the pages of
+// a step turned with Ctrl+Tab and Ctrl+PageDown, step I and an executing
+// agency entered without the mouse, and Esc doing what "Tutup" does.
+
+#include "app/details/frminstansipelaksana.h"
+#include "app/proposals/frmedit.h"
+#include "app/proposals/frmwizard2.h"
+#include "app/proposals/frmwizard4.h"
+#include "app/shell/childlist.h"
+#include "app/shell/textbox.h"
+#include "app/shell/toolbar.h"
+#include "tests/app/proposals/editfixture.h"
+#include "tests/app/proposals/wizardfixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace ravo::testing {
+namespace {
+
+const QString kAsk = QStringLiteral("Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
+const QString kDeleted = QStringLiteral("Data telah berhasil dihapus.");
+
+// A key as the user presses it: to the control that has the focus.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+void typeIn(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+class KeyboardWalkTest : public WizardTest {
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        registerInstitution("BUMN", "PT Pos Indonesia");
+    }
+    void expectNoProblems()
+    {
+        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
+    }
+};
+
+constexpr auto kCtrl = Qt::ControlModifier;
+constexpr auto kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+TEST_F(KeyboardWalkTest, CtrlPageDownFromTheTitleShowsLangkah2WithTheFocusInItsFirstControl)
+{
+    frmWizard2 w;
+    showActive(&w);
+    ASSERT_EQ(QApplication::focusWidget(), w.txt(1));
+    press(Qt::Key_PageDown, kCtrl);
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    EXPECT_EQ(w.tabs()->tabText(w.tabs()->currentIndex()), "Langkah 2");
+    // The agency list comes first but holds no row and is off: the duration.
+    EXPECT_EQ(QApplication::focusWidget(), w.txt(8));
+    press(Qt::Key_PageUp, kCtrl);
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.txt(1));
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+// Step III's eight pages from controls of every kind; the first control of
+// each page is worked out from the design: a long text on pages 1, 2, 4, 5,
+// 7 and 8, the sector on page 3.
+struct TurnCase {
+    const char *name;
+    int fromPage;
+    std::function<QWidget *(frmWizard4 &)> from;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int toPage;
+    std::function<QWidget *(frmWizard4 &)> focus;
+};
+
+void PrintTo(const TurnCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QWidget *sector(frmWizard4 &w)
+{
+    return w.cboBidangPrioritas();
+}
+
+const TurnCase kTurnCases[] = {
+    {"CtrlTabFromALongText", 0, [](frmWizard4 &w) { return w.txt(14); }, Qt::Key_Tab, kCtrl, 1,
+     [](frmWizard4 &w) { return w.txt(16); }},
+    {"CtrlPageDownFromAnEllipsisButton", 1, [](frmWizard4 &w) { return w.cmdDetail(3); }, Qt::Key_PageDown, kCtrl, 2,
+     sector},
+    {"CtrlTabFromTheSector", 2, sector, Qt::Key_Tab, kCtrl, 3, [](frmWizard4 &w) { return w.txt(21); }},
+    {"CtrlShiftTabBack", 3, [](frmWizard4 &w) { return w.txt(22); }, Qt::Key_Backtab, kCtrlShift, 2, sector},
+    {"CtrlPageUpFromSimpan", 4, [](frmWizard4 &w) { return w.cmd_Man(0); }, Qt::Key_PageUp, kCtrl, 3,
+     [](frmWizard4 &w) { return w.txt(21); }},
+    {"CtrlPageUpFromTheFirstPageGoesRoundToTheLast", 0, [](frmWizard4 &w) { return w.txt(15); }, Qt::Key_PageUp,
+     kCtrl, 7, [](frmWizard4 &w) { return w.txt(29); }},
+    {"CtrlTabFromTheLastPageGoesRoundToTheFirst", 7, [](frmWizard4 &w) { return w.txt(30); }, Qt::Key_Tab, kCtrl, 0,
+     [](frmWizard4 &w) { return w.txt(14); }},
+};
+
+class TurnPage : public KeyboardWalkTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(TurnPage, TheNextOrPreviousPageShowsWithItsFirstControlFocused)
+{
+    const TurnCase &c = GetParam();
+    frmWizard4 w;
+    showActive(&w);
+    w.tabs()->setCurrentIndex(c.fromPage);
+    QWidget *start = c.from(w);
+    start->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    press(c.key, c.modifiers);
+    EXPECT_EQ(w.tabs()->currentIndex(), c.toPage);
+    EXPECT_EQ(QApplication::focusWidget(), c.focus(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TurnPage, ::testing::ValuesIn(kTurnCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardWalkTest, CtrlTabInAMultiLineBoxTurnsThePageAndTypesNoTab)
+{
+    frmWizard4 w;
+    showActive(&w);
+    ASSERT_EQ(QApplication::focusWidget(), w.txt(14));
+    typeIn(QStringLiteral("Latar"));
+    press(Qt::Key_Tab, kCtrl);
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    EXPECT_EQ(w.txt(14)->property("text").toString(), "Latar");
+    EXPECT_EQ(QApplication::focusWidget(), w.txt(16));
+    press(Qt::Key_Backtab, kCtrlShift);
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    EXPECT_EQ(w.txt(16)->property("text").toString(), "-");
+    EXPECT_EQ(w.txt(14)->property("text").toString(), "Latar");
+}
+
+// Step I and one executing agency entered with keys alone: typing, Tab,
+// the arrow keys in the combo boxes and the toolbar, Space and Enter on the
+// buttons, Ctrl+PageDown for the second page.
+TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
+{
+    frmWizard2 w;
+    showActive(&w);
+    typeIn(QStringLiteral("Pembangunan Jalan"));
+    press(Qt::Key_Tab);
+    typeIn(QStringLiteral("Road Building"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.cboBentukKegiatan());
+    press(Qt::Key_Down); // "Proyek Investasi"
+    press(Qt::Key_Down); // "Bantuan Teknik", key 2
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.cboJenis());
+    press(Qt::Key_Down); // "Hibah"
+    press(Qt::Key_PageDown, kCtrl);
+    ASSERT_EQ(QApplication::focusWidget(), w.txt(8));
+    press(Qt::Key_Backspace);
+    typeIn(QStringLiteral("24"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backspace);
+    typeIn(QStringLiteral("2011"));
+    // Past the agency toolbar, whose "+" waits for the first save.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.cmd_Man(0));
+    testhooks::answerMsgBoxes({vbOK});
+    press(Qt::Key_Space);
+    ASSERT_FALSE(w.txt(0)->text().isEmpty());
+    const std::string id = w.txt(0)->text().toStdString();
+    EXPECT_EQ(proposal(id), id + "|Pembangunan Jalan|Road Building|2|Hibah|BUMN|PT Pos Indonesia| |24|2011"
+                                 "|||||||||1| | | | | | | | | | | | |False|False|False|False");
+
+    testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *d) {
+        ASSERT_EQ(QApplication::activeWindow(), d);
+        ASSERT_EQ(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("txt(2)")));
+        typeIn(QStringLiteral("Dinas Pekerjaan Umum"));
+        press(Qt::Key_Tab);
+        typeIn(QStringLiteral("Public Works Office"));
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("cmd_Man(0)")));
+        testhooks::answerMsgBoxes({vbOK});
+        press(Qt::Key_Space);
+    });
+    // Back to the toolbar, on its first button that works: "+".
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
+    EXPECT_EQ(w.agencies()->toolbar()->currentButton(), 1);
+    press(Qt::Key_Return);
+
+    const auto agencies = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
+    EXPECT_EQ(agencies, (std::vector<std::string>{id + "|Dinas Pekerjaan Umum|Public Works Office"}));
+    ASSERT_EQ(w.agencies()->list()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.agencies()->list()->topLevelItem(0)->text(2), "Dinas Pekerjaan Umum");
+    EXPECT_EQ(testhooks::msgBoxes().size(), 2u);
+    expectNoProblems();
+}
+
+// ---- Esc ----
+
+struct EscCase {
+    const char *name;
+    int answer;       // to the question; 0: none is asked
+    bool rowStays;
+    bool stepOpen;
+};
+
+void PrintTo(const EscCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EscOnAStep : public KeyboardWalkTest, public ::testing::WithParamInterface<EscCase> {};
+
+// Step I with its row, Esc from the title: the question of "Tutup"; "Tidak"
+// keeps the row and the step, "Ya" deletes the row and closes the step.
+TEST_P(EscOnAStep, AsksAsTutupAsksAndDoesWhatItDoes)
+{
+    const EscCase &c = GetParam();
+    frmWizard2 w;
+    openProposal(w);
+    showActive(&w);
+    w.txt(1)->setFocus(Qt::OtherFocusReason);
+    if (c.answer == vbYes)
+        testhooks::answerMsgBoxes({vbYes, vbOK});
+    else
+        testhooks::answerMsgBoxes({vbNo});
+    press(Qt::Key_Escape);
+    std::vector<Box> expected = {{kAsk, 36, "RAVO"}};
+    if (c.answer == vbYes)
+        expected.push_back({kDeleted, 64, "RAVO"});
+    ASSERT_EQ(boxes().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(boxes()[i].prompt, expected[i].prompt);
+        EXPECT_EQ(boxes()[i].style, expected[i].style);
+        EXPECT_EQ(boxes()[i].title, expected[i].title);
+    }
+    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan").size(), c.rowStays ? 1u : 0u);
+    EXPECT_EQ(w.isVisible(), c.stepOpen);
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, EscOnAStep,
+                         ::testing::Values(EscCase{"Tidak", vbNo, true, true}, EscCase{"Ya", vbYes, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(KeyboardWalkTest, EscOnAStepWithoutARowClosesItWithoutAQuestion)
+{
+    frmWizard2 w;
+    showActive(&w);
+    typeIn(QStringLiteral("Judul"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_TRUE(rows("SELECT IDUsulan FROM tUsulan").empty());
+}
+
+// An open list closes on Esc and nothing else happens: the step stays, no
+// question is asked.
+TEST_F(KeyboardWalkTest, EscInAnOpenComboListClosesOnlyTheList)
+{
+    frmWizard2 w;
+    openProposal(w);
+    showActive(&w);
+    QComboBox *combo = w.cboBentukKegiatan();
+    combo->setFocus(Qt::OtherFocusReason);
+    press(Qt::Key_Down, Qt::AltModifier);
+    QWidget *popup = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    ASSERT_NE(popup, &w);
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan").size(), 1u);
+}
+
+class EditEscTest : public EditTest {};
+
+// Esc in the edit form after a change: closed at once, nothing asked, the
+// stored row as it was.
+TEST_F(EditEscTest, EscClosesTheEditFormAsTutupWithoutSaving)
+{
+    fullProposal();
+    const std::string before = row();
+    auto w = open();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->txt(2)->setFocus(Qt::OtherFocusReason);
+    typeIn(QStringLiteral(" changed"));
+    ASSERT_EQ(static_cast<QLineEdit *>(w->txt(2))->text(), "Village Roads changed");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_EQ(row(), before);
+    expectNoProblems();
+}
+
+} // namespace
+} // namespace ravo::testing
