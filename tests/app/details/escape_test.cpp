@@ -79,7 +79,7 @@ TEST_P(EscOnADetailDialog, ClosesItAndWritesNothing)
     bool closed = false;
     testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [&](QWidget *d) {
         auto *dialog = static_cast<frmInstansiPelaksana *>(d);
-        ASSERT_EQ(QApplication::activeWindow(), d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
         dialog->txt(2)->setFocus(Qt::TabFocusReason); // selects what it holds
         typeIn(QStringLiteral("Dinas Baru"));
         pressKey(Qt::Key_Tab);
@@ -119,7 +119,7 @@ TEST_F(EscapeTest, EscOnTheLongTextEditorLeavesTheOpenersBoxAsItWas)
     bool closed = false;
     testhooks::onModal(QStringLiteral("frmText"), [&](QWidget *d) {
         auto *editor = static_cast<frmText *>(d);
-        ASSERT_EQ(QApplication::activeWindow(), d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
         ASSERT_EQ(QApplication::focusWidget(), editor->richDetail());
         ASSERT_EQ(editor->richDetail()->text(), kept);
         pressKey(Qt::Key_End, Qt::ControlModifier);

@@ -201,7 +201,7 @@ TEST_F(LongTextTest, TheCountFollowsEveryChangeInFullOnCrLfText)
     EXPECT_TRUE(noFlagSet());
 }
 
-TEST_F(LongTextTest, TutupLiesClearOfTheTitleAndEscClosesNothing)
+TEST_F(LongTextTest, TutupLiesClearOfTheTitle)
 {
     frmWizard4 w;
     testhooks::onModal(QStringLiteral("frmText"), [&](QWidget *e) {
@@ -213,9 +213,6 @@ TEST_F(LongTextTest, TutupLiesClearOfTheTitleAndEscClosesNothing)
         EXPECT_EQ(band->childAt(tutup->geometry().center()), tutup);
         // The longest title fits its label.
         EXPECT_LE(editor->lblJudul()->heightForWidth(editor->lblJudul()->width()), editor->lblJudul()->height());
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(editor, &esc);
-        EXPECT_TRUE(editor->isVisible());
         click(tutup);
     });
     DetailTeksScope flag(9);

@@ -192,7 +192,7 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
                                  "|||||||||1| | | | | | | | | | | | |False|False|False|False");
 
     testhooks::onModal(QStringLiteral("frmInstansiPelaksana"), [](QWidget *d) {
-        ASSERT_EQ(QApplication::activeWindow(), d);
+        ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
         ASSERT_EQ(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("txt(2)")));
         typeIn(QStringLiteral("Dinas Pekerjaan Umum"));
         press(Qt::Key_Tab);

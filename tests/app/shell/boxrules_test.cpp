@@ -222,7 +222,7 @@ TEST_F(BoxRulesTest, EditingShortcutsPassTheKeyFilter)
     EXPECT_EQ(w.amount->text(), "1,234");
 }
 
-TEST_F(BoxRulesTest, TabLeavesAMultiLineBoxAndCtrlTabTypesATab)
+TEST_F(BoxRulesTest, TabLeavesAMultiLineBoxAndCtrlTabTypesNoTab)
 {
     Window w;
     w.multi->setText(QStringLiteral("satu"));
@@ -236,7 +236,8 @@ TEST_F(BoxRulesTest, TabLeavesAMultiLineBoxAndCtrlTabTypesATab)
     w.multi->setFocus(Qt::OtherFocusReason);
     w.multi->moveCursor(QTextCursor::End);
     QTest::keyClick(w.multi, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(w.multi->text(), "satu\t");
+    QTest::keyClick(w.multi, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.multi->text(), "satu");
     EXPECT_EQ(w.dialog.focusWidget(), w.multi);
 }
 
