@@ -74,8 +74,8 @@ TEST_F(KeyboardWalkTest, CtrlPageDownFromTheTitleShowsLangkah2WithTheFocusInItsF
     press(Qt::Key_PageDown, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 1);
     EXPECT_EQ(w.tabs()->tabText(w.tabs()->currentIndex()), "Langkah 2");
-    // The agency list comes first but holds no row and is off: the duration.
-    EXPECT_EQ(QApplication::focusWidget(), w.txt(8));
+    // The agency list comes first but holds no row and is off: its toolbar.
+    EXPECT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
     press(Qt::Key_PageUp, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), w.txt(1));
@@ -144,6 +144,7 @@ TEST_F(KeyboardWalkTest, CtrlTabInAMultiLineBoxTurnsThePageAndTypesNoTab)
     frmWizard4 w;
     showActive(&w);
     ASSERT_EQ(QApplication::focusWidget(), w.txt(14));
+    press(Qt::Key_A, kCtrl);
     typeIn(QStringLiteral("Latar"));
     press(Qt::Key_Tab, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 1);
@@ -151,13 +152,13 @@ TEST_F(KeyboardWalkTest, CtrlTabInAMultiLineBoxTurnsThePageAndTypesNoTab)
     EXPECT_EQ(QApplication::focusWidget(), w.txt(16));
     press(Qt::Key_Backtab, kCtrlShift);
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
-    EXPECT_EQ(w.txt(16)->property("text").toString(), "-");
+    EXPECT_EQ(w.txt(16)->property("text").toString(), "-\r\n");
     EXPECT_EQ(w.txt(14)->property("text").toString(), "Latar");
 }
 
 // Step I and one executing agency entered with keys alone: typing, Tab,
-// the arrow keys in the combo boxes and the toolbar, Space and Enter on the
-// buttons, Ctrl+PageDown for the second page.
+// the arrow keys in the combo boxes, Space and Enter on the buttons,
+// Ctrl+PageDown for the second page.
 TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
 {
     frmWizard2 w;
@@ -173,15 +174,14 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
     ASSERT_EQ(QApplication::focusWidget(), w.cboJenis());
     press(Qt::Key_Down); // "Hibah"
     press(Qt::Key_PageDown, kCtrl);
+    ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
+    press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.txt(8));
     press(Qt::Key_Backspace);
     typeIn(QStringLiteral("24"));
     press(Qt::Key_Tab);
     press(Qt::Key_Backspace);
     typeIn(QStringLiteral("2011"));
-    // Past the agency toolbar, whose "+" waits for the first save.
-    press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
     press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.cmd_Man(0));
     testhooks::answerMsgBoxes({vbOK});
@@ -202,8 +202,10 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
         testhooks::answerMsgBoxes({vbOK});
         press(Qt::Key_Space);
     });
-    // Back to the toolbar, on its first button that works: "+".
-    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    // Back past the year and the duration to the toolbar, on its first
+    // button that works now: "+".
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
     EXPECT_EQ(w.agencies()->toolbar()->currentButton(), 1);
     press(Qt::Key_Return);
