@@ -114,6 +114,16 @@ const TurnCase kTurnCases[] = {
     {"CtrlShiftTabBack", 3, [](frmWizard4 &w) { return w.txt(22); }, Qt::Key_Backtab, kCtrlShift, 2, sector},
     {"CtrlPageUpFromSimpan", 4, [](frmWizard4 &w) { return w.cmd_Man(0); }, Qt::Key_PageUp, kCtrl, 3,
      [](frmWizard4 &w) { return w.txt(21); }},
+    // Not the control last used on that page.
+    {"BackToAPageUsedBeforeAtItsFirstControl", 1,
+     [](frmWizard4 &w) {
+         w.tabs()->setCurrentIndex(0);
+         w.txt(15)->setFocus(Qt::OtherFocusReason);
+         w.tabs()->setCurrentIndex(1);
+         w.txt(17)->setFocus(Qt::OtherFocusReason);
+         return w.txt(17);
+     },
+     Qt::Key_PageUp, kCtrl, 0, [](frmWizard4 &w) { return w.txt(14); }},
     {"CtrlPageUpFromTheFirstPageGoesRoundToTheLast", 0, [](frmWizard4 &w) { return w.txt(15); }, Qt::Key_PageUp,
      kCtrl, 7, [](frmWizard4 &w) { return w.txt(29); }},
     {"CtrlTabFromTheLastPageGoesRoundToTheFirst", 7, [](frmWizard4 &w) { return w.txt(30); }, Qt::Key_Tab, kCtrl, 0,
