@@ -10,6 +10,11 @@ namespace ravo {
 
 namespace {
 
+// Esc is caught where the window is first asked about a key, before any
+// control of it handles the key itself: a button takes every key it gets for
+// its own events. The question comes up from the control that has the
+// focus, unless that control claims Esc; an open list or menu is a window of
+// its own, so the question stops there and Esc just closes it.
 class EscapeIsTutup : public QObject {
 public:
     EscapeIsTutup(QWidget *window, QLabel *tutup) : QObject(window), tutup_(tutup) {}
@@ -17,9 +22,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+        const bool override = event->type() == QEvent::ShortcutOverride;
+        if ((!override && event->type() != QEvent::KeyPress) ||
+            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
             return QObject::eventFilter(watched, event);
-        if (tutup_)
+        auto *key = static_cast<QKeyEvent *>(event);
+        key->accept();
+        // The key press that follows finds the window closed or asking no more.
+        if (override && !key->isAutoRepeat() && tutup_)
             click(tutup_);
         return true;
     }

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace ravo {
 
-// From now on an Esc that reaches window (no control of it took the key for
-// itself; an open list or menu is a window of its own and closes alone) is a
+// From now on Esc in window, whichever of its controls has the focus, is a
 // left click on tutup: the same handler, the same questions, nothing saved.
+// An open list or menu still takes Esc for itself and just closes.
 void escapeDoesWhatTutupDoes(QWidget *window, QLabel *tutup);
 
 } // namespace ravo

@@ -232,7 +232,8 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
 
 struct EscCase {
     const char *name;
-    int answer;       // to the question; 0: none is asked
+    bool onSimpan; // the focus on "Simpan", else in the title
+    int answer;    // to the question
     bool rowStays;
     bool stepOpen;
 };
@@ -244,15 +245,18 @@ void PrintTo(const EscCase &c, std::ostream *os)
 
 class EscOnAStep : public KeyboardWalkTest, public ::testing::WithParamInterface<EscCase> {};
 
-// Step I with its row, Esc from the title: the question of "Tutup"; "Tidak"
-// keeps the row and the step, "Ya" deletes the row and closes the step.
+// Step I with its row, Esc from the title or from a button (which takes
+// every key it gets): the question of "Tutup"; "Tidak" keeps the row and the
+// step, "Ya" deletes the row and closes the step.
 TEST_P(EscOnAStep, AsksAsTutupAsksAndDoesWhatItDoes)
 {
     const EscCase &c = GetParam();
     frmWizard2 w;
     openProposal(w);
     showActive(&w);
-    w.txt(1)->setFocus(Qt::OtherFocusReason);
+    QWidget *focus = c.onSimpan ? w.cmd_Man(0) : w.txt(1);
+    focus->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
     if (c.answer == vbYes)
         testhooks::answerMsgBoxes({vbYes, vbOK});
     else
@@ -273,7 +277,10 @@ TEST_P(EscOnAStep, AsksAsTutupAsksAndDoesWhatItDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EscOnAStep,
-                         ::testing::Values(EscCase{"Tidak", vbNo, true, true}, EscCase{"Ya", vbYes, false, false}),
+                         ::testing::Values(EscCase{"Tidak", false, vbNo, true, true},
+                                           EscCase{"Ya", false, vbYes, false, false},
+                                           EscCase{"TidakOnSimpan", true, vbNo, true, true},
+                                           EscCase{"YaOnSimpan", true, vbYes, false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardWalkTest, EscOnAStepWithoutARowClosesItWithoutAQuestion)
@@ -300,6 +307,7 @@ TEST_F(KeyboardWalkTest, EscInAnOpenComboListClosesOnlyTheList)
     QWidget *popup = combo->view()->window();
     ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
     ASSERT_NE(popup, &w);
+    ASSERT_EQ(QApplication::activePopupWidget(), popup);
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
     EXPECT_TRUE(w.isVisible());
