@@ -108,8 +108,7 @@ DetailMember frmLokasiKegiatan::member()
             const auto key = province->currentData().toLongLong();
             d.txt(3)->setText(province->currentText());
             provinceKey->setText(QString::number(key));
-            IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY namaID COLLATE NOCASE"),
-                          kabKota, 2, {static_cast<std::int64_t>(key)});
+            IsiKabKota(kabKota, static_cast<std::int64_t>(key));
             // A district of the province chosen before is none of this one.
             if (district->isChecked())
                 d.txt(4)->clear();
@@ -136,7 +135,7 @@ DetailMember frmLokasiKegiatan::member()
                    3420, kabKota);
     };
     m.afterLoad = [](DetailDialog &d) {
-        IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi ORDER BY NamaID COLLATE NOCASE"),
+        IsiComboKunci(QStringLiteral("SELECT * FROM tPropinsi") + QLatin1String(kNameOrder),
                       d.findChild<QComboBox *>(QStringLiteral("cboPropinsi")), 1);
         loadAgencies(d);
     };

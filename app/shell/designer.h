@@ -3,11 +3,17 @@
 // index, "txt(3)"), a caption, and a rectangle in twips. A window's own code
 // then holds only its behaviour.
 
+#include "app/shell/focusframe.h"
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QRadioButton>
 #include <QString>
+
+#include <type_traits>
 
 namespace ravo::ui {
 
@@ -19,6 +25,9 @@ W *place(W *widget, const QString &name, int left, int top, int width, int heigh
 {
     widget->setObjectName(name);
     widget->setGeometry(twipsRect(left, top, width, height));
+    // The style's own focus look on these is too faint to find.
+    if constexpr (std::is_base_of_v<QCheckBox, W> || std::is_base_of_v<QRadioButton, W>)
+        showFocusFrame(widget);
     return widget;
 }
 

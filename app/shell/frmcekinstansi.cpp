@@ -155,7 +155,7 @@ void frmCekInstansi::chooseKind()
     if (kind == kKL) {
         setCaption(lbl_[1], kKL);
         txt_[3]->setText(QStringLiteral(" "));
-        IsiComboKunci(QStringLiteral("SELECT * FROM tKL ORDER BY namaID COLLATE NOCASE"), cbo_[1], 1);
+        IsiComboKunci(QStringLiteral("SELECT * FROM tKL") + QLatin1String(kNameOrder), cbo_[1], 1);
     } else if (kind == kPemda) {
         setCaption(lbl_[1], QStringLiteral("Pemerintah Propinsi"));
         setCaption(lbl_[2], QStringLiteral("Kabupaten/Kota"));
@@ -163,12 +163,12 @@ void frmCekInstansi::chooseKind()
         opt_[1]->show();
         txt_[3]->setText(QStringLiteral(" "));
         opt_[0]->setChecked(true);
-        IsiComboKunci(QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ? "
-                                     "ORDER BY NamaID COLLATE NOCASE"),
+        IsiComboKunci(QStringLiteral("SELECT IDPropinsi, NamaID FROM tPropinsi WHERE IDPropinsi <> ?") +
+                          QLatin1String(kNameOrder),
                       cbo_[1], 1, {kProvinceLeftOut});
     } else {
         setCaption(lbl_[1], kBUMN);
-        IsiComboKunci(QStringLiteral("SELECT * FROM tBUMN ORDER BY namaID COLLATE NOCASE"), cbo_[1], 1);
+        IsiComboKunci(QStringLiteral("SELECT * FROM tBUMN") + QLatin1String(kNameOrder), cbo_[1], 1);
         txt_[3]->setText(QStringLiteral(" "));
     }
     txt_[1]->setText(kind);
@@ -184,8 +184,7 @@ void frmCekInstansi::chooseName()
         if (opt_[1]->isChecked())
             txt_[3]->clear();
         lookUp(QStringLiteral("tPropinsi"), QStringLiteral("IDPropinsi"), cbo_[1], txt_[2], 1);
-        IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ? ORDER BY NamaID COLLATE NOCASE"),
-                      cbo_[2], 2, {lblID_->text().toLongLong()});
+        IsiKabKota(cbo_[2], lblID_->text().toLongLong());
     } else {
         lookUp(QStringLiteral("tBUMN"), QStringLiteral("IDBUMN"), cbo_[1], txt_[2], 1);
     }

@@ -1,5 +1,7 @@
 #include "app/shell/glintelhost.h"
 
+#include "app/shell/focusframe.h"
+
 #include "button/forms/window_buttons.h"
 #include "button/stream/settings_stream.h"
 
@@ -29,6 +31,9 @@ std::vector<QWidget *> glintels(const QString &window, QWidget *parent, const Gl
         if (b->widget()) {
             b->widget()->setProperty(kGlintelProperty, true);
             b->widget()->setProperty(kHostedProperty, QVariant::fromValue<QObject *>(b));
+            // The button's own focus frame, around the caption in a colour
+            // near the face, is hard to find.
+            showFocusFrame(b->widget());
         }
     }
     std::vector<QWidget *> out;
@@ -57,6 +62,7 @@ std::vector<QWidget *> pushButtons(const QString &window, QWidget *parent, const
         auto *button = new QPushButton(parent);
         button->setObjectName(name);
         button->setAutoDefault(false);
+        showFocusFrame(button);
         if (definitions) {
             for (const auto &d : definitions->buttons) {
                 if (d.objectName() != name)

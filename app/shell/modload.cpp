@@ -72,6 +72,12 @@ void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db:
     combo->setCurrentIndex(-1);
 }
 
+void IsiKabKota(QComboBox *combo, std::int64_t province)
+{
+    IsiComboKunci(QStringLiteral("SELECT * FROM tKabKota WHERE IDPropinsi = ?") + QLatin1String(kNameOrder), combo, 2,
+                  {province});
+}
+
 QString chosenKeyText(const QComboBox *combo)
 {
     const QVariant key = combo->currentData();

@@ -29,6 +29,13 @@ void IsiCombo(const QString &query, QComboBox *combo, int column, const db::Para
 // by which the chosen row is found again.
 void IsiComboKunci(const QString &query, QComboBox *combo, int column, const db::Params &params = {});
 
+// The order of every list of names the user picks from (ministries,
+// enterprises, provinces, districts): by name, without regard to case.
+inline constexpr char kNameOrder[] = " ORDER BY NamaID COLLATE NOCASE";
+
+// The districts and cities of one province, in that order, under their keys.
+void IsiKabKota(QComboBox *combo, std::int64_t province);
+
 // The key the chosen item of an IsiComboKunci combo keeps, as text; empty when
 // none is chosen.
 QString chosenKeyText(const QComboBox *combo);

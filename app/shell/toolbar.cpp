@@ -1,5 +1,7 @@
 #include "app/shell/toolbar.h"
 
+#include "app/shell/focusframe.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,15 +35,7 @@ protected:
         if (!button || !button->isVisible())
             return;
         QPainter p(this);
-        QPen pen(palette().color(QPalette::Highlight), 2);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(button->geometry().adjusted(1, 1, -1, -1));
-        pen.setColor(palette().color(QPalette::Text));
-        pen.setWidth(1);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(button->geometry().adjusted(3, 3, -4, -4));
+        paintFocusFrame(p, button->geometry());
     }
 
 private:

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <functional>
 #include <memory>
 
 namespace ravo::testing {
@@ -113,6 +114,52 @@ TEST_F(LookupListsTest, TheLocationDialogShowsTheDistrictsByNameUnderTheirKeys)
     w3.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
     EXPECT_EQ(rows("SELECT propinsi, kabkota FROM tLokasiKegiatan"),
               std::vector<std::string>{"Jawa Barat|Kabupaten Bogor"});
+    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+}
+
+// A district whose name starts with a small letter sorts among the others
+// by its letters, not after every capital: first in Jawa Barat, before
+// "Kabupaten Bandung", in both windows that list districts.
+TEST_F(LookupListsTest, DistrictsAreInNameOrderWithoutRegardToCase)
+{
+    sql("INSERT INTO tKabKota (IDKabKota, IDPropinsi, namaID) VALUES (900, 12, 'kabupaten aceh uji')");
+    struct Case {
+        const char *window;
+        std::function<QStringList()> districts;
+    };
+    const Case cases[] = {
+        {"frmCekInstansi",
+         [this] {
+             frmCekInstansi w;
+             choose(w.cboInstansi(0), QStringLiteral("PEMDA"));
+             w.optPemda(1)->click();
+             choose(w.cboInstansi(1), QStringLiteral("Jawa Barat"));
+             return items(w.cboInstansi(2));
+         }},
+        {"frmLokasiKegiatan",
+         [this] {
+             frmWizard2 w2;
+             openProposal(w2);
+             frmWizard3 w3;
+             QStringList seen;
+             testhooks::onModal(QStringLiteral("frmLokasiKegiatan"), [&seen](QWidget *w) {
+                 auto *d = static_cast<frmLokasiKegiatan *>(w);
+                 choose(d->cboPropinsi(), QStringLiteral("Jawa Barat"));
+                 seen = items(d->cboKabKota());
+                 click(d->lblTutup());
+             });
+             w3.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+             return seen;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        const QStringList districts = c.districts();
+        ASSERT_EQ(districts.size(), static_cast<qsizetype>(kJawaBarat.size() + 1));
+        EXPECT_EQ(districts.at(0), "kabupaten aceh uji");
+        EXPECT_EQ(districts.at(1), "Kabupaten Bandung");
+        EXPECT_EQ(districts.last(), "Kota Tasikmalaya");
+    }
     EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
 }
 

@@ -45,6 +45,7 @@ struct TabCase {
     int scrolledTo;    // the bar's value before Tab
     int next;          // the box Tab moves to
     int expectedValue; // the bar's value after Tab
+    bool back = false; // Shift+Tab, to the previous box
 };
 
 void PrintTo(const TabCase &c, std::ostream *os)
@@ -54,15 +55,19 @@ void PrintTo(const TabCase &c, std::ostream *os)
 
 // The viewport is 6255 twips = 417 px high. txt(20) is at 35460 twips =
 // 2364 px on the page and 21 px high: shown whole from 2364 + 21 - 417 = 1968
-// on. txt(2) is at 960 twips = 64 px: shown from 64 back.
+// on. txt(2) is at 960 twips = 64 px: shown from 64 back. Backwards: txt(19)
+// at 35040 twips = 2336 px is shown whole from 2336 + 21 - 417 = 1940 on,
+// txt(1) at 540 twips = 36 px from 36 back.
 const TabCase kTabCases[] = {
     {"below the view", 19, 0, 20, 1968},
     {"above the view, scrolled to the last sections", 1, 4521, 2, 64},
+    {"Shift+Tab, below the view", 20, 0, 19, 1940, true},
+    {"Shift+Tab, above the view, scrolled to the last sections", 2, 4521, 1, 36, true},
 };
 
 class TabIntoView : public EditScrollTest, public ::testing::WithParamInterface<TabCase> {};
 
-TEST_P(TabIntoView, TabScrollsTheNextBoxIntoViewAndTypingLandsThere)
+TEST_P(TabIntoView, TheKeyScrollsTheBoxItMovesToIntoViewAndTypingLandsThere)
 {
     const TabCase &c = GetParam();
     auto w = openActive();
@@ -80,7 +85,11 @@ TEST_P(TabIntoView, TabScrollsTheNextBoxIntoViewAndTypingLandsThere)
     ASSERT_FALSE(viewport.contains(inViewport(*w, w->txt(c.next))));
     changes = 0;
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Shift+Tab as the platform gives it.
+    if (c.back)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txt(c.next));
     EXPECT_EQ(scroll->Value(1), c.expectedValue);
     EXPECT_EQ(bar->value(), c.expectedValue);
@@ -94,6 +103,43 @@ TEST_P(TabIntoView, TabScrollsTheNextBoxIntoViewAndTypingLandsThere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TabIntoView, ::testing::ValuesIn(kTabCases));
+
+// A walk round the whole form with Tab, and back with Shift+Tab: every
+// control of the page that the focus reaches is in view when it gets there
+// (one taller than the view shows its top).
+TEST_F(EditScrollTest, EveryControlTheKeysReachIsInView)
+{
+    auto w = openActive();
+    ASSERT_TRUE(w);
+    const QRect viewport = w->pctOut()->rect();
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        w->txt(1)->setFocus(Qt::OtherFocusReason);
+        w->m_cScroll()->setValue(1, back ? 0 : 4521);
+        int onPage = 0;
+        for (int i = 0; i < 200; ++i) {
+            QWidget *at = QApplication::focusWidget();
+            ASSERT_TRUE(at);
+            if (back)
+                QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::keyClick(at, Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            ASSERT_TRUE(now);
+            if (now == w->txt(1))
+                break;
+            if (!w->pctIn()->isAncestorOf(now))
+                continue;
+            ++onPage;
+            const QRect r = inViewport(*w, now);
+            const QRect shown = r.height() > viewport.height() ? QRect(r.topLeft(), QSize(r.width(), 1)) : r;
+            EXPECT_TRUE(viewport.contains(shown)) << now->objectName().toStdString();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), w->txt(1));
+        // The boxes, combo boxes, "..." buttons, toolbars and check boxes of the page.
+        EXPECT_GT(onPage, 40);
+    }
+}
 
 // Focus given by a click (or by the program) leaves the page where it is.
 TEST_F(EditScrollTest, FocusByTheMouseDoesNotScroll)

@@ -1,8 +1,11 @@
 #include "app/shell/cls_tooltip.h"
+#include "platform/gdi/color.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -335,5 +338,84 @@ TEST(ToolTipTest, CentredTipSitsBelowTheMiddleOfTheTool)
     EXPECT_EQ(w->y(), bottomMiddle.y());
     EXPECT_LE(std::abs(w->x() + w->width() / 2 - bottomMiddle.x()), 1);
 }
+
+
+// The text of a tip, read from its painted pixels, against the background
+// around it.
+struct InkCase {
+    const char *name;
+    int style;
+    bool centred;
+    int icon;
+    const char *title;
+    std::uint32_t fore, back; // 0: the system's colour
+    QRgb wantInk;             // the text's colour when one is given, else 0
+};
+
+void PrintTo(const InkCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ToolTipInkTest : public ::testing::TestWithParam<InkCase> {};
+
+int difference(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
+{
+    const InkCase &c = GetParam();
+    QPushButton tool("x");
+    cls_ToolTip t;
+    t.setStyle(c.style);
+    t.setCentered(c.centred);
+    t.setIcon(c.icon);
+    t.setTitle(QString::fromUtf8(c.title));
+    t.setForeColor(c.fore);
+    t.setBackColor(c.back);
+    t.setTipText(QStringLiteral("HIMBAUAN"));
+    ASSERT_TRUE(t.Create(&tool));
+    Tip *w = t.tipWindow();
+    w->resize(w->sizeHint());
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    // Below the text, in the margin of the body.
+    const QRgb back = image.pixel(int(image.width() / 2), int((w->height() - 4) * ratio));
+    if (c.back != 0)
+        EXPECT_EQ(back, QColor::fromRgb(gdi::toQRgb(c.back)).rgb());
+    // The text is the last row of the body: its line above the margin.
+    const int lineHeight = QFontMetrics(w->font()).height();
+    const int margin = c.style == 1 ? 10 : 4;
+    const int bottom = w->height() - margin - 1;
+    int strongest = 0;
+    bool inkFound = false;
+    // Inside the frame: its line is no text.
+    for (int y = int((bottom - lineHeight) * ratio); y < int(bottom * ratio); ++y) {
+        for (int x = int(margin * ratio); x < int((w->width() - margin) * ratio); ++x) {
+            const QRgb px = image.pixel(x, y);
+            strongest = std::max(strongest, difference(px, back));
+            if (c.wantInk != 0 && difference(px, c.wantInk) < 30)
+                inkFound = true;
+        }
+    }
+    // Black on the pale yellow of a tip differs by about 600; 300 is what a
+    // reader can still tell apart at a glance.
+    EXPECT_GE(strongest, 300);
+    if (c.wantInk != 0)
+        EXPECT_TRUE(inkFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ToolTipInkTest,
+    ::testing::Values(InkCase{"Plain", 0, false, 0, "", 0, 0, 0},
+                      InkCase{"PlainCentred", 0, true, 0, "", 0, 0, 0},
+                      InkCase{"Balloon", 1, false, 0, "", 0, 0, 0},
+                      InkCase{"BalloonWithTitle", 1, true, 1, "Perhatian", 0, 0, 0},
+                      // 0xC00000 is blue, 0xC0FFFF light yellow (red in the lowest byte).
+                      InkCase{"PlainInItsColours", 0, false, 0, "", 0xC00000, 0xC0FFFF, qRgb(0, 0, 0xC0)},
+                      InkCase{"BalloonInItsColours", 1, false, 2, "Judul", 0x000080, 0xF0F0F0, qRgb(0x80, 0, 0)},
+                      InkCase{"BalloonLightOnDark", 1, true, 0, "", 0xFFFFFF, 0x402000, qRgb(0xFF, 0xFF, 0xFF)}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -251,6 +252,40 @@ TEST_F(MainWindowTest, UnloadClosesTheConnectionAndEnds)
     w.close();
     EXPECT_FALSE(KoneksiData.isOpen());
     EXPECT_EQ(testhooks::exits(), std::vector<int>{0});
+}
+
+// The INS panel under the Insert keys as the keyboard gives them: the main
+// one, and the keypad's 0 with Num Lock off, which comes as Insert with the
+// keypad flag. With Num Lock on the keypad's 0 is a digit and leaves it.
+TEST_F(MainWindowTest, BothInsertKeysToggleTheInsPanel)
+{
+    mdiUTAMA w;
+    w.Timer1()->stop(); // no launcher
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLabel *ins = w.panel(3);
+    struct Case {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {"Insert", Qt::Key_Insert, Qt::NoModifier, true},
+        {"keypad Insert, Num Lock off", Qt::Key_Insert, Qt::KeypadModifier, true},
+        {"keypad 0, Num Lock on", Qt::Key_0, Qt::KeypadModifier, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool before = ins->isEnabled();
+        // Where the keyboard is.
+        QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+        QTest::keyClick(at, c.key, c.modifiers);
+        EXPECT_EQ(ins->isEnabled(), c.toggles ? !before : before);
+        QTest::keyClick(at, c.key, c.modifiers);
+        EXPECT_EQ(ins->isEnabled(), before);
+    }
 }
 
 } // namespace
