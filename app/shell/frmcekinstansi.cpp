@@ -88,6 +88,11 @@ frmCekInstansi::frmCekInstansi(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
                 guarded([&] { optPemda_Click(); });
         });
     }
+    // Tab follows the window from top to bottom: the level of the regional
+    // government is chosen before its name.
+    setTabOrder(cbo_[0], opt_[0]);
+    setTabOrder(opt_[0], opt_[1]);
+    setTabOrder(opt_[1], cbo_[1]);
 
     for (int i = 0; i < 4; ++i) {
         txt_[i] = new QLineEdit(this);

@@ -255,7 +255,7 @@ TEST_F(CekInstansiTest, TabAndShiftTabWalkTheWindow)
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.cboInstansi(0)->setFocus(Qt::OtherFocusReason);
-    const QStringList order = {"cboInstansi(0)", "cboInstansi(1)", "cboInstansi(2)", "optPemda(1)", "cmd_Man(0)"};
+    const QStringList order = {"cboInstansi(0)", "optPemda(1)", "cboInstansi(1)", "cboInstansi(2)", "cmd_Man(0)"};
     auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
     QStringList forward{focused()};
     for (qsizetype i = 1; i < order.size() + 1; ++i) {
@@ -268,8 +268,8 @@ TEST_F(CekInstansiTest, TabAndShiftTabWalkTheWindow)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         backward << focused();
     }
-    EXPECT_EQ(backward, (QStringList{"cboInstansi(0)", "cmd_Man(0)", "optPemda(1)", "cboInstansi(2)",
-                                     "cboInstansi(1)", "cboInstansi(0)"}));
+    EXPECT_EQ(backward, (QStringList{"cboInstansi(0)", "cmd_Man(0)", "cboInstansi(2)", "cboInstansi(1)",
+                                     "optPemda(1)", "cboInstansi(0)"}));
     // Typing still leaves the choice alone.
     const int chosen = w.cboInstansi(0)->currentIndex();
     QTest::keyClick(w.cboInstansi(0), Qt::Key_B);
