@@ -70,13 +70,14 @@ TEST_F(BoxRulesTest, APasteIntoAnAmountBoxIsReadAsTheRuleReadsABoxOrRefusedWhole
         {"1,500.75", "1,501"},               // read with its decimals, half away from zero
         {"2500.5", "2,501"},
         {"2500.4", "2,500"},
-        {"US$ 12,000", "12,000"},            // letters and blanks go
-        {"-1,500", "7,000"},                 // negative: refused, the box keeps its amount
+        {"US$ 12,000", "7,000"},             // letters and blanks inside: refused whole
+        {"-1,500", "7,000"},                 // a sign: refused, the box keeps its amount
         {"(1,500)", "7,000"},
         {"123456789012345", "7,000"},        // fifteen figures do not fit fourteen characters
         {"1234567890123456789", "7,000"},    // nor nineteen: never cut
         {"1.500.000", "7,000"},              // no amount under the settings: refused
-        {"12345678901234", "12,345,678,901,234"}, // fourteen fit
+        {"12345678901234", "7,000"},         // fourteen figures show as eighteen characters
+        {"99999999999", "99,999,999,999"},   // fourteen as shown fit
     };
     for (const Case &c : cases) {
         Window w;
