@@ -10,6 +10,7 @@
 #include "app/shell/childlist.h"
 #include "tests/app/proposals/wizardfixture.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 #include <functional>
