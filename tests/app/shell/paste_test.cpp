@@ -150,15 +150,16 @@ void paste(Route route, TextBox *box, const QString &text)
 std::vector<Route> routes()
 {
     std::vector<Route> out{Route::CtrlV, Route::ShiftInsert, Route::ContextMenu, Route::Drop};
-    // The offscreen platform has no selection to paste from.
+    // The offscreen platform has no selection to paste from; under X11 the
+    // middle click is in the table too.
     if (QApplication::clipboard()->supportsSelection())
         out.push_back(Route::MiddleClick);
     return out;
 }
 
 // What the box shows after each state before; null: refused, the box keeps
-// its text, caret and selection. A drop lands at the end of the selected
-// amount instead of replacing it (dropAmount).
+// its text, caret and selection. A drop or a middle click lands at the end of
+// the selected amount instead of replacing it (dropAmount).
 struct Row {
     const char *pasted;
     const char *shown[kBefores];
@@ -179,7 +180,8 @@ void run(const std::vector<Row> &rows)
                 const int caret = w.amount->cursorPosition();
                 const QString selected = w.amount->selectedText();
                 paste(route, w.amount, QString::fromUtf8(r.pasted));
-                const char *shown = route == Route::Drop && before == AmountSelected ? r.dropAmount : r.shown[b];
+                const bool atPoint = route == Route::Drop || route == Route::MiddleClick;
+                const char *shown = atPoint && before == AmountSelected ? r.dropAmount : r.shown[b];
                 if (shown) {
                     EXPECT_EQ(w.amount->text(), QString::fromUtf8(shown));
                 } else {
