@@ -17,7 +17,6 @@
 #include "app/shell/windows.h"
 #include "tests/app/proposals/wizardfixture.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -544,8 +543,9 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
 
 // A write the engine refuses, in every dialog: the frame's one error box
 // naming the column, no confirmation, nothing written, the dialog as typed;
-// mended and saved again, the row is written once. A pasted amount that
-// holds no number is refused there, never stored as empty.
+// mended and saved again, the row is written once. An amount box left with
+// commas only (typed: a paste of them is refused) holds no number and is
+// refused there, never stored as empty.
 TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
 {
     sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'baris 1' || char(13) || "
@@ -557,7 +557,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         bool edit; // a double-click on the stored row, else "Tambah Data"
         std::function<void(QWidget *)> fill;
         int box;    // given what the write refuses
-        bool paste; // "satu,,dua" pasted into an amount box, else 256 letters set by code
+        bool paste; // ",," typed into an amount box, else 256 letters set by code
         const char *column;
         const char *retry;
         const char *query;
@@ -604,10 +604,13 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
             if (c.paste) {
                 target->setFocus();
                 target->selectAll();
-                QGuiApplication::clipboard()->setText(QStringLiteral("satu,,dua"));
-                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-                QApplication::sendEvent(target, &paste);
-                typed = QStringLiteral(",,"); // the key rule keeps the commas only
+                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+                QApplication::sendEvent(target, &erase);
+                for (int i = 0; i < 2; ++i) {
+                    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+                    QApplication::sendEvent(target, &comma);
+                }
+                typed = QStringLiteral(",,");
             } else {
                 target->setText(typed); // set by code: the box's limit is for typing
             }
