@@ -7,6 +7,7 @@
 #include "app/shell/guard.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
+#include "tests/app/shell/boxwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,36 +22,8 @@
 namespace ravo {
 namespace {
 
-class BoxRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
-};
-
-// A window as the entry windows are (a style sheet on the dialog), with an
-// amount box, a plain box after it and a multi-line box, active.
-struct Window {
-    QDialog dialog;
-    TextBox *amount = new TextBox(&dialog);
-    TextBox *plain = new TextBox(&dialog);
-    MultiLineBox *multi = new MultiLineBox(&dialog);
-
-    Window()
-    {
-        dialog.setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
-        dialog.resize(400, 300);
-        amount->setGeometry(10, 10, 200, 24);
-        plain->setGeometry(10, 40, 200, 24);
-        multi->setGeometry(10, 70, 300, 120);
-        useAmountRule(amount, 14);
-        amount->setText(QStringLiteral("0"));
-        useFocusColours(multi, false);
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        amount->setFocus(Qt::OtherFocusReason);
-    }
-};
+using BoxRulesTest = testing::BoxWindowTest;
+using Window = testing::BoxWindow;
 
 void paste(QWidget *box, const QString &text)
 {

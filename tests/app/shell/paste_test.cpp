@@ -6,6 +6,7 @@
 #include "app/shell/amountbox.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
+#include "tests/app/shell/boxwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,32 +24,8 @@
 namespace ravo {
 namespace {
 
-class PasteTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
-};
-
-// An active window with an amount box of fourteen characters, as the entry
-// windows have, and a plain box after it.
-struct Window {
-    QDialog dialog;
-    TextBox *amount = new TextBox(&dialog);
-    TextBox *plain = new TextBox(&dialog);
-
-    Window()
-    {
-        dialog.resize(400, 200);
-        amount->setGeometry(10, 10, 200, 24);
-        plain->setGeometry(10, 40, 200, 24);
-        useAmountRule(amount, 14);
-        amount->setText(QStringLiteral("0"));
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        amount->setFocus(Qt::OtherFocusReason);
-    }
-};
+using PasteTest = testing::BoxWindowTest;
+using Window = testing::BoxWindow;
 
 enum class Route { CtrlV, ShiftInsert, ContextMenu, Drop, MiddleClick };
 
