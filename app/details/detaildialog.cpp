@@ -1,5 +1,6 @@
 #include "app/details/detaildialog.h"
 
+#include "app/shell/amountbox.h"
 #include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
 #include "app/shell/glintelhost.h"
@@ -201,7 +202,11 @@ void DetailDialog::save()
 {
     for (int i = member_.firstRequired; i <= member_.lastRequired; ++i) {
         if (boxText(i).isEmpty()) {
-            XMsgBox(missingMessage(i), 48, QStringLiteral("Perhatian"));
+            // A row total is empty because its sum cannot be stored, not missing.
+            const QString prompt = rowTotalOverflows(boxWidget(i))
+                                       ? QStringLiteral("Jumlah melebihi batas nilai yang dapat disimpan.")
+                                       : missingMessage(i);
+            XMsgBox(prompt, 48, QStringLiteral("Perhatian"));
             if (member_.focusMissing)
                 boxWidget(i)->setFocus(Qt::OtherFocusReason);
             return;

@@ -163,6 +163,29 @@ QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings)
     return negative && digits != QLatin1String("0") ? negativeForm(number, settings) : number;
 }
 
+std::optional<std::int64_t> readFigures(const QString &text)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    const QString decimal = fromUtf8(settings.decimalSeparator);
+    const QString group = fromUtf8(settings.groupSeparator);
+    const QStringView view(text);
+    int decimals = 0;
+    for (qsizetype i = 0; i < view.size();) {
+        if (view.at(i) >= u'0' && view.at(i) <= u'9') {
+            ++i;
+        } else if (!decimal.isEmpty() && view.mid(i).startsWith(decimal)) {
+            if (++decimals > 1)
+                return std::nullopt;
+            i += decimal.size();
+        } else if (!group.isEmpty() && view.mid(i).startsWith(group)) {
+            i += group.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return readAmount(text, settings);
+}
+
 std::optional<QString> wholeAmountText(const QString &text)
 {
     const nls::NumberSettings settings = nls::userNumberSettings();
@@ -277,11 +300,7 @@ void useAmountRule(TextBox *box, int limit)
     box->setKeyRule(HanyaAngka);
     box->setLimit(limit);
     box->setAlignment(Qt::AlignRight);
-    // A negative amount cannot be typed; pasted, it is refused.
-    box->setPasteCheck([](const QString &text) {
-        const auto amount = readAmount(text);
-        return amount && *amount >= 0;
-    });
+    box->setShownAs(wholeAmountText);
     new AmountRule(box);
 }
 
@@ -291,6 +310,12 @@ void settleTypedAmount()
         rule->apply();
 }
 
+namespace {
+
+constexpr char kOverflowProperty[] = "ravoSumOverflows";
+
+} // namespace
+
 void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total)
 {
     auto update = [boxes, total] {
@@ -298,11 +323,17 @@ void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total)
         for (const TextBox *b : boxes)
             texts << b->text();
         const auto sum = amountSum(texts);
+        total->setProperty(kOverflowProperty, !sum);
         total->setText(sum ? formatWholeAmount(*sum) : QString());
     };
     for (TextBox *b : boxes)
         QObject::connect(b, &QLineEdit::textChanged, total, update);
     update();
+}
+
+bool rowTotalOverflows(const QWidget *box)
+{
+    return box && box->property(kOverflowProperty).toBool();
 }
 
 } // namespace ravo

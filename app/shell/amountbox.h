@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLineEdit;
+class QWidget;
 
 namespace ravo {
 
@@ -48,6 +49,12 @@ QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings)
 // amount counts zero.
 WideAmount wideAmountSum(const QStringList &texts);
 
+// The amount of a text of figures: nothing but the digits 0-9, the regional
+// settings' group separator and at most one decimal separator, read as
+// readAmount reads it; nothing for any other text (a sign, a letter, a digit
+// of another script) or one beyond the currency range.
+std::optional<std::int64_t> readFigures(const QString &text);
+
 // The text the rule writes back for a box's text: the amount as a whole
 // number; nothing when the text holds no amount (the box keeps it).
 std::optional<QString> wholeAmountText(const QString &text);
@@ -62,8 +69,8 @@ std::optional<std::int64_t> amountSum(const QStringList &texts);
 std::optional<QString> wholeNumberText(const QString &text);
 
 // Makes the box an amount box: typing takes only "0123456789," (HanyaAngka)
-// up to limit characters (0 for none); a paste keeps its figures, separators
-// and sign and is refused whole when it does not fit or is negative; every
+// up to limit characters (0 for none); a paste is taken as the box of figures
+// takes it (pasteInto), the limit holding for the text as formatted; every
 // change of its text re-formats it as a whole amount and puts the caret at the
 // end. Once the regional settings' decimal separator is typed, the text stays
 // as typed until the focus leaves the box or settleTypedAmount runs.
@@ -77,5 +84,9 @@ void settleTypedAmount();
 // Keeps total showing the sum of the boxes (formatted as a whole amount) on
 // every change of any of them; an overflowing sum empties it.
 void useRowTotal(const std::vector<TextBox *> &boxes, QLineEdit *total);
+
+// True when box is a row total whose sum left the currency range when last
+// worked out.
+bool rowTotalOverflows(const QWidget *box);
 
 } // namespace ravo

@@ -1,11 +1,19 @@
 #include "app/shell/textbox.h"
 
+#include "app/shell/amountbox.h"
 #include "app/shell/validasi.h"
 #include "platform/nls/nls.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QValidator>
@@ -23,8 +31,10 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (box_->userEditing())
-            input = keptEdit(box_->previousText(), input, pos, box_->rules(), box_->typing());
+        // Pastes and drops are judged before they reach the text (pasteText);
+        // undo and redo bring back a text the box held.
+        if (box_->typing())
+            input = keptEdit(box_->previousText(), input, pos, box_->rules());
         return Acceptable;
     }
 
@@ -66,46 +76,19 @@ QString wholeCharacters(QStringView text)
     return out;
 }
 
-// What a box of figures keeps of a paste: the characters its rule lets pass,
-// and, marked in other, the separators of the regional settings and signs,
-// which the rule would drop although they change the amount.
-QString figuresOf(QStringView pasted, const std::function<void(std::int16_t &)> &rule, bool &other)
-{
-    const nls::NumberSettings settings = nls::userNumberSettings();
-    const QString separators[] = {QString::fromStdString(settings.decimalSeparator),
-                                  QString::fromStdString(settings.groupSeparator)};
-    QString kept;
-    other = false;
-    for (qsizetype i = 0; i < pasted.size();) {
-        const QChar c = pasted.at(i);
-        if (passes(rule, c)) {
-            kept += c;
-            ++i;
-            continue;
-        }
-        bool separator = false;
-        for (const QString &s : separators) {
-            if (!s.isEmpty() && pasted.mid(i).startsWith(s)) {
-                kept += s;
-                i += s.size();
-                separator = other = true;
-                break;
-            }
-        }
-        if (separator)
-            continue;
-        if (c == u'-' || c == u'+' || c == u'(' || c == u')' || c == QChar(0x2212)) {
-            kept += c == QChar(0x2212) ? QChar(u'-') : c;
-            other = true;
-        }
-        ++i;
-    }
-    return kept;
-}
-
 bool hasFigure(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A box of figures without a rule of its own (a count of months, a year)
+// shows what it is given, and holds whole numbers only.
+std::optional<QString> shownAsWholeNumber(const QString &text)
+{
+    const QString decimal = QString::fromStdString(nls::userNumberSettings().decimalSeparator);
+    if (!decimal.isEmpty() && text.contains(decimal))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -121,7 +104,7 @@ qsizetype characterCount(QStringView text)
     return text.size() - pairs;
 }
 
-QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules, bool typed)
+QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules)
 {
     // The inserted part lies between the common beginning and the common end.
     const qsizetype maxPrefix = std::min(previous.size(), edited.size());
@@ -145,15 +128,12 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
     const bool figures = static_cast<bool>(rules.keyRule);
 
     QString kept;
-    bool other = false;
     if (!figures) {
         kept = wholeCharacters(inserted);
-    } else if (typed) {
+    } else {
         for (QChar c : inserted)
             if (passes(rules.keyRule, c))
                 kept += c;
-    } else {
-        kept = figuresOf(inserted, rules.keyRule, other);
     }
 
     QString result = before + kept + after;
@@ -162,13 +142,7 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
         result = kept;
         caret = kept.size();
     }
-    const bool fits = rules.limit <= 0 || characterCount(result) <= rules.limit;
-    if (figures && !typed && (!fits || (other && !(rules.pasteCheck && rules.pasteCheck(result))))) {
-        // Refused whole: the box keeps what it had.
-        cursor = static_cast<int>(std::min(head, previous.size()));
-        return previous;
-    }
-    if (!fits) {
+    if (rules.limit > 0 && characterCount(result) > rules.limit) {
         kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - others));
         result = before + kept + after;
         caret = head + kept.size();
@@ -177,6 +151,34 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
         return edited;
     cursor = static_cast<int>(caret);
     return result;
+}
+
+std::optional<Paste> pasteInto(const QString &text, int selectionStart, int selectionEnd, const QString &pasted,
+                               const EditRules &rules)
+{
+    const int from = std::clamp(std::min(selectionStart, selectionEnd), 0, static_cast<int>(text.size()));
+    const int to = std::clamp(std::max(selectionStart, selectionEnd), from, static_cast<int>(text.size()));
+    if (!rules.keyRule) {
+        QString kept = wholeCharacters(pasted);
+        if (rules.limit > 0) {
+            const qsizetype others = characterCount(text) - characterCount(QStringView(text).mid(from, to - from));
+            kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - others));
+        }
+        return Paste{from, to, kept};
+    }
+    // Read whole or refused whole: a character dropped from a paste may change
+    // the amount it gives (a sign, a letter standing for a power of ten).
+    const QString taken = pasted.trimmed();
+    if (!readFigures(taken))
+        return std::nullopt;
+    const Paste paste = text == QLatin1String("0") ? Paste{0, 1, taken} : Paste{from, to, taken};
+    const QString whole = text.left(paste.from) + taken + text.mid(paste.to);
+    if (!readFigures(whole))
+        return std::nullopt;
+    const std::optional<QString> shown = rules.shownAs ? rules.shownAs(whole) : shownAsWholeNumber(whole);
+    if (!shown || (rules.limit > 0 && characterCount(*shown) > rules.limit))
+        return std::nullopt;
+    return paste;
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
@@ -196,9 +198,9 @@ void TextBox::setKeyRule(std::function<void(std::int16_t &)> rule)
     onKeyPress(this, std::move(rule));
 }
 
-void TextBox::setPasteCheck(std::function<bool(const QString &)> check)
+void TextBox::setShownAs(std::function<std::optional<QString>(const QString &)> shownAs)
 {
-    rules_.pasteCheck = std::move(check);
+    rules_.shownAs = std::move(shownAs);
 }
 
 void TextBox::setTextByCode(const QString &text)
@@ -207,6 +209,117 @@ void TextBox::setTextByCode(const QString &text)
     byCode_ = true;
     setText(text);
     byCode_ = was;
+}
+
+bool TextBox::pasteText(const QString &text)
+{
+    if (isReadOnly() || text.isEmpty())
+        return false;
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const std::optional<Paste> paste = pasteInto(this->text(), start, end, text, rules_);
+    if (!paste) {
+        QApplication::beep();
+        return false;
+    }
+    // The user's edit, whichever route it came by (the context menu's action
+    // runs outside the box's own events).
+    ++userDepth_;
+    const bool wasTyping = std::exchange(typing_, false);
+    if (paste->from != start || paste->to != end)
+        setSelection(paste->from, paste->to - paste->from);
+    insert(paste->text);
+    typing_ = wasTyping;
+    --userDepth_;
+    return true;
+}
+
+TextBox::Caret TextBox::caret() const
+{
+    return {cursorPosition(), hasSelectedText() ? selectionStart() : -1, static_cast<int>(selectedText().size())};
+}
+
+void TextBox::restore(const Caret &caret)
+{
+    if (caret.selectionStart < 0)
+        setCursorPosition(caret.position);
+    else if (caret.position == caret.selectionStart) // selected backwards
+        setSelection(caret.selectionStart + caret.selectionLength, -caret.selectionLength);
+    else
+        setSelection(caret.selectionStart, caret.selectionLength);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the action that calls QLineEdit::paste; it is given
+    // the name later versions of Qt give it.
+    for (QAction *action : menu->actions()) {
+        // Qt connects it by name or by member, as its version has it.
+        const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                           disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (paste) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            connect(action, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    beforeDrop_ = caret();
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    // Moving text within the box (a box that lets text be dragged out) adds
+    // nothing: Qt's own drop.
+    if (isReadOnly() || !data || !data->hasText() || event->source() == this) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // Ends the drag's caret as Qt's own drop does.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    if (!pasteText(data->text()))
+        restore(beforeDrop_);
+}
+
+namespace {
+
+bool middlePaste(const QMouseEvent *event, const QLineEdit *box)
+{
+    return event->button() == Qt::MiddleButton && !box->isReadOnly() &&
+           QGuiApplication::clipboard()->supportsSelection();
+}
+
+} // namespace
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    if (middlePaste(event, this))
+        beforeDrop_ = caret();
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!middlePaste(event, this)) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    deselect();
+    if (!pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection)))
+        restore(beforeDrop_);
+    event->accept();
 }
 
 namespace {
@@ -225,6 +338,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 {
     if (isAccessKeyChord(event)) {
         event->ignore();
+        return;
+    }
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        pasteText(QGuiApplication::clipboard()->text());
+        event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 // The design's input boxes. A single-line box whose length limit and
 // character rule hold for what the user types, pastes or drops, never for
-// text set by code; and a multi-line box that hands out and takes its text
+// text set by code, every paste taking one path; and a multi-line box that hands out and takes its text
 // with CR LF line breaks, as long texts are stored.
 
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace ravo {
 
@@ -24,21 +25,36 @@ struct EditRules {
     // The key-press filter of the box (HanyaAngka, for instance); a box with
     // one is a box of figures.
     std::function<void(std::int16_t &)> keyRule;
-    // A box of figures takes a pasted sign or decimal separator only when
-    // this check takes the text the paste would leave; without it never.
-    std::function<bool(const QString &)> pasteCheck;
+    // For a box of figures: the text it will show for a text of figures (an
+    // amount box formats it), or nothing when it takes no such text. Without
+    // it the box shows the text as it is and takes whole numbers only.
+    std::function<std::optional<QString>(const QString &)> shownAs;
 };
 
-// The text a box keeps of an edit. previous is the text before the edit;
-// cursor is where the edit ended and is moved with it; typed tells a typed
-// character from a paste or drop.
-// - A typed character goes through the key rule and the limit.
-// - A box of figures keeps of a paste its figures, its sign and its separators
-//   (letters, blanks and currency signs go); a paste that would not fit the
-//   limit, or that the paste check refuses, is refused whole.
-// - Any other box keeps what fits the limit, never cutting a character.
-// - A box of figures that holds only "0" takes the first figure in its place.
-QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules, bool typed);
+// The text a box keeps of a typed edit. previous is the text before the edit;
+// cursor is where the edit ended and is moved with it. The typed characters go
+// through the key rule and the limit; in a box of figures that holds only "0"
+// the first figure takes its place.
+QString keptEdit(const QString &previous, QString edited, int &cursor, const EditRules &rules);
+
+// A paste: text replaces the characters from..to of the box.
+struct Paste {
+    int from = 0;
+    int to = 0;
+    QString text;
+};
+
+// What a paste of pasted does to a box holding text with the selection (or
+// the caret, when empty) from selectionStart to selectionEnd; nothing when it
+// is refused whole.
+// - A box of figures takes the pasted text, blanks at its two ends aside,
+//   only when it holds nothing but digits 0-9, the regional settings' group
+//   separator and at most one decimal separator, and reads as an amount; it
+//   replaces a box that holds only "0", else the selection; the box's whole
+//   text must then still read so, and as the box will show it fit the limit.
+// - Any other box takes what fits the limit, never cutting a character.
+std::optional<Paste> pasteInto(const QString &text, int selectionStart, int selectionEnd, const QString &pasted,
+                               const EditRules &rules);
 
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -51,10 +67,16 @@ public:
     int limit() const { return rules_.limit; }
 
     // The key-press filter of the box (HanyaAngka, for instance): typed
-    // characters go through it; what a paste or drop keeps is told at
-    // keptEdit. Set once.
+    // characters go through it; what a paste or drop takes is told at
+    // pasteInto. Set once.
     void setKeyRule(std::function<void(std::int16_t &)> rule);
-    void setPasteCheck(std::function<bool(const QString &)> check);
+    void setShownAs(std::function<std::optional<QString>(const QString &)> shownAs);
+
+    // Every way the user pastes (the paste keys, the context menu's Paste,
+    // a drop, a middle click) ends here: the text goes in at the caret or
+    // selection as pasteInto says, or the box keeps its text and caret and
+    // beeps. False when refused.
+    bool pasteText(const QString &text);
 
     // Sets the text as code does while the user is at work in the box (from
     // one of its own change handlers): neither limit nor rule applies.
@@ -72,9 +94,25 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The caret and selection from before a drag or a middle click moved the
+    // caret, given back when their paste is refused.
+    struct Caret {
+        int position = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+    Caret caret() const;
+    void restore(const Caret &caret);
+
     EditRules rules_;
+    Caret beforeDrop_;
     int userDepth_ = 0;
     bool byCode_ = false;
     bool typing_ = false;

@@ -17,7 +17,6 @@
 #include "app/shell/windows.h"
 #include "tests/app/proposals/wizardfixture.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -190,6 +189,64 @@ TEST_F(AmountsTest, SumsBeyondTheCurrencyRangeDoNotOverflow)
     EXPECT_TRUE(readWideAmount(QStringLiteral("1,500.5"), s) == WideAmount(15005000));
     EXPECT_FALSE(readWideAmount(QStringLiteral("922,337,203,685,478x"), s).has_value());
     noProblems();
+}
+
+// A row whose amounts add up past what the currency type holds: the save
+// says so, instead of naming the empty total as missing, and stores nothing.
+TEST_F(AmountsTest, ARowWhoseSumPassesTheCurrencyRangeSaysSo)
+{
+    struct Case {
+        ChildList *list;
+        const char *dialog;
+        std::function<void(QWidget *)> fill; // every field but the amounts
+        int first;                           // the first amount box; the total follows the last
+        int total;
+        const char *table;
+    };
+    const Case cases[] = {
+        {w3_->nilaiPembiayaan(), "frmNilaiPembiayaan",
+         [](QWidget *d) { choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0); }, 3, 6,
+         "tNilaiPembiayaan"},
+        {w3_->lokasiKegiatan(), "frmLokasiKegiatan",
+         [](QWidget *d) {
+             auto *l = static_cast<frmLokasiKegiatan *>(d);
+             choose(l->cboInstansiPelaksana(), 0);
+             l->optLokasi(0)->click();
+             choose(l->cboPropinsi(), l->cboPropinsi()->findText(QStringLiteral("Bali")));
+         },
+         5, 8, "tLokasiKegiatan"},
+        {w3_->rencanaPengeluaran(), "frmRencanaKeluarBiaya",
+         [](QWidget *d) { choose(static_cast<frmRencanaKeluarBiaya *>(d)->cboInstansiPelaksana(), 0); }, 3, 8,
+         "tRencanaKeluarBiaya"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        testhooks::begin();
+        QString total;
+        bool stayed = false;
+        testhooks::answerMsgBoxes({vbOK});
+        testhooks::onModal(QString::fromUtf8(c.dialog), [&](QWidget *w) {
+            auto *d = static_cast<DetailDialog *>(w);
+            c.fill(d);
+            // 500,000,000,000,000 twice: 1,000,000,000,000,000 is beyond the
+            // largest amount, 922,337,203,685,477.
+            d->txt(c.first)->setText(QStringLiteral("500000000000000"));
+            d->txt(c.first + 1)->setText(QStringLiteral("500000000000000"));
+            total = d->txt(c.total)->text();
+            click(d->cmd_Man(0));
+            stayed = d->isVisible();
+            click(d->lblTutup());
+        });
+        press(c.list, 1, "Tambah Data");
+        EXPECT_EQ(total, "");
+        EXPECT_TRUE(stayed);
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "Jumlah melebihi batas nilai yang dapat disimpan.");
+        EXPECT_EQ(shown[0].style, 48);
+        EXPECT_EQ(shown[0].title, "Perhatian");
+        EXPECT_TRUE(rows(std::string("SELECT * FROM ") + c.table).empty());
+    }
 }
 
 struct LimitCase {
@@ -544,8 +601,9 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
 
 // A write the engine refuses, in every dialog: the frame's one error box
 // naming the column, no confirmation, nothing written, the dialog as typed;
-// mended and saved again, the row is written once. A pasted amount that
-// holds no number is refused there, never stored as empty.
+// mended and saved again, the row is written once. An amount box left with
+// commas only (typed: a paste of them is refused) holds no number and is
+// refused there, never stored as empty.
 TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
 {
     sql("INSERT INTO tKegiatanLain VALUES (50000, 40000, 'Judul', 'Dinas', 'APBN', '2009', 'baris 1' || char(13) || "
@@ -557,7 +615,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         bool edit; // a double-click on the stored row, else "Tambah Data"
         std::function<void(QWidget *)> fill;
         int box;    // given what the write refuses
-        bool paste; // "satu,,dua" pasted into an amount box, else 256 letters set by code
+        bool paste; // ",," typed into an amount box, else 256 letters set by code
         const char *column;
         const char *retry;
         const char *query;
@@ -604,10 +662,13 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
             if (c.paste) {
                 target->setFocus();
                 target->selectAll();
-                QGuiApplication::clipboard()->setText(QStringLiteral("satu,,dua"));
-                QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-                QApplication::sendEvent(target, &paste);
-                typed = QStringLiteral(",,"); // the key rule keeps the commas only
+                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+                QApplication::sendEvent(target, &erase);
+                for (int i = 0; i < 2; ++i) {
+                    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+                    QApplication::sendEvent(target, &comma);
+                }
+                typed = QStringLiteral(",,");
             } else {
                 target->setText(typed); // set by code: the box's limit is for typing
             }

@@ -7,6 +7,7 @@
 #include "app/shell/guard.h"
 #include "app/shell/textbox.h"
 #include "app/shell/validasi.h"
+#include "tests/app/shell/boxwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,36 +22,8 @@
 namespace ravo {
 namespace {
 
-class BoxRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
-};
-
-// A window as the entry windows are (a style sheet on the dialog), with an
-// amount box, a plain box after it and a multi-line box, active.
-struct Window {
-    QDialog dialog;
-    TextBox *amount = new TextBox(&dialog);
-    TextBox *plain = new TextBox(&dialog);
-    MultiLineBox *multi = new MultiLineBox(&dialog);
-
-    Window()
-    {
-        dialog.setStyleSheet(QStringLiteral("QDialog { background: #FFFFFF; }"));
-        dialog.resize(400, 300);
-        amount->setGeometry(10, 10, 200, 24);
-        plain->setGeometry(10, 40, 200, 24);
-        multi->setGeometry(10, 70, 300, 120);
-        useAmountRule(amount, 14);
-        amount->setText(QStringLiteral("0"));
-        useFocusColours(multi, false);
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        amount->setFocus(Qt::OtherFocusReason);
-    }
-};
+using BoxRulesTest = testing::BoxWindowTest;
+using Window = testing::BoxWindow;
 
 void paste(QWidget *box, const QString &text)
 {
@@ -70,13 +43,14 @@ TEST_F(BoxRulesTest, APasteIntoAnAmountBoxIsReadAsTheRuleReadsABoxOrRefusedWhole
         {"1,500.75", "1,501"},               // read with its decimals, half away from zero
         {"2500.5", "2,501"},
         {"2500.4", "2,500"},
-        {"US$ 12,000", "12,000"},            // letters and blanks go
-        {"-1,500", "7,000"},                 // negative: refused, the box keeps its amount
+        {"US$ 12,000", "7,000"},             // letters and blanks inside: refused whole
+        {"-1,500", "7,000"},                 // a sign: refused, the box keeps its amount
         {"(1,500)", "7,000"},
         {"123456789012345", "7,000"},        // fifteen figures do not fit fourteen characters
         {"1234567890123456789", "7,000"},    // nor nineteen: never cut
         {"1.500.000", "7,000"},              // no amount under the settings: refused
-        {"12345678901234", "12,345,678,901,234"}, // fourteen fit
+        {"12345678901234", "7,000"},         // fourteen figures show as eighteen characters
+        {"99999999999", "99,999,999,999"},   // fourteen as shown fit
     };
     for (const Case &c : cases) {
         Window w;

@@ -112,18 +112,22 @@ TEST_F(EntryBoxTest, TextSetByCodeIsFormattedAndKeptWhenNoNumber)
     }
 }
 
-TEST_F(EntryBoxTest, DroppedTextKeepsOnlyWhatTypingWouldAndFitsTheLimit)
+TEST_F(EntryBoxTest, DroppedTextIsTakenWholeOrRefusedAndFitsTheLimitAsShown)
 {
     AmountBox a;
     a.box.clear();
     drop(&a.box, QStringLiteral("1a2b3 4"));
+    EXPECT_EQ(a.box.text(), ""); // letters and blanks inside: refused whole
+    drop(&a.box, QStringLiteral("1234"));
     EXPECT_EQ(a.box.text(), "1,234");
     AmountBox b(4);
     b.box.clear();
     drop(&b.box, QStringLiteral("987654"));
     EXPECT_EQ(b.box.text(), ""); // six figures do not fit four characters: refused whole
     drop(&b.box, QStringLiteral("9876"));
-    EXPECT_EQ(b.box.text(), "9,876");
+    EXPECT_EQ(b.box.text(), ""); // nor does "9,876", as the box would show it
+    drop(&b.box, QStringLiteral("987"));
+    EXPECT_EQ(b.box.text(), "987");
 }
 
 TEST_F(EntryBoxTest, KeptEditFiltersAndCutsTheInsertedPartOnly)
@@ -136,17 +140,17 @@ TEST_F(EntryBoxTest, KeptEditFiltersAndCutsTheInsertedPartOnly)
         int cursor;
     };
     const Case cases[] = {
-        {"12", "1ab32", 0, "132", 2},   // pasted in the middle
+        {"12", "1ab32", 0, "132", 2},   // typed in the middle
         {"12", "12x", 0, "12", 2},
         {"123", "1234", 3, "123", 3},   // a fourth character is refused
-        {"1", "1234567", 4, "1", 1},    // a paste that does not fit is refused whole
+        {"1", "1234567", 4, "1234", 4}, // several at once (an input method): cut to fit
         {"12345", "123456", 4, "12345", 5}, // longer by code: nothing more goes in
         {"12345", "129", 4, "129", 3},  // shortening always passes
     };
     for (const Case &c : cases) {
         int cursor = static_cast<int>(QString::fromUtf8(c.after).size());
         const QString kept = keptEdit(QString::fromUtf8(c.before), QString::fromUtf8(c.after), cursor,
-                                      EditRules{c.limit, HanyaAngka, {}}, false);
+                                      EditRules{c.limit, HanyaAngka, {}});
         EXPECT_EQ(kept, QString::fromUtf8(c.kept)) << c.before << " -> " << c.after;
         EXPECT_EQ(cursor, c.cursor) << c.before << " -> " << c.after;
     }

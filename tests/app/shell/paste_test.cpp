@@ -1,0 +1,301 @@
+// Pastes into an amount box by every route a user takes, under a point-decimal
+// and a comma-decimal locale: the paste is read whole or refused whole, and
+// the box as it will show must fit its limit. And typed decimals under a
+// comma-decimal locale, kept while popups come and go.
+
+#include "app/shell/amountbox.h"
+#include "app/shell/textbox.h"
+#include "app/shell/validasi.h"
+#include "tests/app/shell/boxwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace ravo {
+namespace {
+
+using PasteTest = testing::BoxWindowTest;
+using Window = testing::BoxWindow;
+
+enum class Route { CtrlV, ShiftInsert, ContextMenu, Drop, MiddleClick };
+
+const char *name(Route r)
+{
+    switch (r) {
+    case Route::CtrlV: return "Ctrl+V";
+    case Route::ShiftInsert: return "Shift+Insert";
+    case Route::ContextMenu: return "context menu";
+    case Route::Drop: return "drop";
+    case Route::MiddleClick: return "middle click";
+    }
+    return "";
+}
+
+// What the box holds before the paste.
+enum Before { Empty, ZeroCaretBefore, ZeroCaretAfter, ZeroSelected, AmountSelected, kBefores };
+const char *const kBeforeNames[] = {"empty", "0, caret before", "0, caret after", "0 selected", "25,000,000 selected"};
+
+void prepare(TextBox *box, Before before)
+{
+    box->setText(before == Empty ? QString() : before == AmountSelected ? QStringLiteral("25000000") : QStringLiteral("0"));
+    if (before == ZeroCaretBefore)
+        box->setCursorPosition(0);
+    if (before == ZeroSelected || before == AmountSelected)
+        box->selectAll();
+}
+
+// The point in the box where a drop lands at caret position.
+QPoint pointAt(TextBox *box, int position)
+{
+    // The box places its text (right-aligned) as it paints it.
+    box->repaint();
+    const int y = box->height() / 2;
+    for (int x = 0; x < box->width(); ++x)
+        if (box->cursorPositionAt(QPoint(x, y)) == position)
+            return {x, y};
+    ADD_FAILURE() << "no point for position " << position;
+    return {0, y};
+}
+
+// Drops at the caret, or at the end of a selection: a drop goes where it
+// lands, never onto what is selected.
+void drop(TextBox *box, const QString &text)
+{
+    const int at = box->hasSelectedText() ? box->selectionEnd() : box->cursorPosition();
+    const QPoint point = pointAt(box, at);
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent dropped(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+}
+
+// The box's own context menu, opened as a right click opens it; its Paste
+// triggered, then the menu closed.
+void pasteFromMenu(TextBox *box)
+{
+    const QPoint at(box->width() / 2, box->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+}
+
+void paste(Route route, TextBox *box, const QString &text)
+{
+    switch (route) {
+    case Route::CtrlV:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Route::ShiftInsert:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Route::ContextMenu:
+        QApplication::clipboard()->setText(text);
+        pasteFromMenu(box);
+        break;
+    case Route::Drop:
+        drop(box, text);
+        break;
+    case Route::MiddleClick:
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, pointAt(box, box->cursorPosition()));
+        break;
+    }
+}
+
+std::vector<Route> routes()
+{
+    std::vector<Route> out{Route::CtrlV, Route::ShiftInsert, Route::ContextMenu, Route::Drop};
+    // The offscreen platform has no selection to paste from; under X11 the
+    // middle click is in the table too.
+    if (QApplication::clipboard()->supportsSelection())
+        out.push_back(Route::MiddleClick);
+    return out;
+}
+
+// What the box shows after each state before; null: refused, the box keeps
+// its text, caret and selection. A drop or a middle click lands at the end of
+// the selected amount instead of replacing it (dropAmount).
+struct Row {
+    const char *pasted;
+    const char *shown[kBefores];
+    const char *dropAmount;
+};
+
+void run(const std::vector<Row> &rows)
+{
+    Window w;
+    for (Route route : routes()) {
+        for (const Row &r : rows) {
+            for (int b = 0; b < kBefores; ++b) {
+                const Before before = static_cast<Before>(b);
+                SCOPED_TRACE(std::string(name(route)) + " / " + kBeforeNames[b] + " / " + r.pasted);
+                prepare(w.amount, before);
+                w.amount->setFocus(Qt::OtherFocusReason);
+                const QString text = w.amount->text();
+                const int caret = w.amount->cursorPosition();
+                const QString selected = w.amount->selectedText();
+                paste(route, w.amount, QString::fromUtf8(r.pasted));
+                const bool atPoint = route == Route::Drop || route == Route::MiddleClick;
+                const char *shown = atPoint && before == AmountSelected ? r.dropAmount : r.shown[b];
+                if (shown) {
+                    EXPECT_EQ(w.amount->text(), QString::fromUtf8(shown));
+                } else {
+                    EXPECT_EQ(w.amount->text(), text);
+                    EXPECT_EQ(w.amount->cursorPosition(), caret);
+                    EXPECT_EQ(w.amount->selectedText(), selected);
+                }
+            }
+        }
+    }
+}
+
+#define ALL(s) {s, s, s, s, s}
+#define REFUSED ALL(nullptr), nullptr
+
+TEST_F(PasteTest, EveryRouteReadsAPasteWholeOrRefusesItUnderEnglish)
+{
+    ASSERT_EQ(formatWholeAmount(250000000000), "25,000,000");
+    run({
+        {"150,000,000", ALL("150,000,000"), nullptr}, // dropped after 25,000,000: too long
+        {"150.000.000", REFUSED},                     // a second decimal point
+        {"1,500.75", ALL("1,501"), nullptr},          // decimals rounded as the box rounds them
+        {"1e5", REFUSED},
+        {"2.5E3", REFUSED},
+        {"12abc34", REFUSED},
+        {"$1,500", REFUSED},
+        {"\u22121,500", REFUSED},                     // the minus sign of Unicode
+        {"-1,500", REFUSED},
+        {"(5)", REFUSED},
+        {"12345678901234", REFUSED},                  // would show 12,345,678,901,234: eighteen characters
+        {" 2,500 ", ALL("2,500"), nullptr},           // 250,000,002,500: fifteen characters
+        {"\u0661\u0662\u0663", REFUSED},              // Arabic-Indic digits
+        {"\uFF11\uFF12\uFF13", REFUSED},              // full-width digits
+        {"7", {"7", "7", "7", "7", "7"}, "250,000,007"},
+        {"99,999,999,999", ALL("99,999,999,999"), nullptr},
+    });
+}
+
+TEST_F(PasteTest, EveryRouteReadsAPasteWholeOrRefusesItUnderGerman)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
+    ASSERT_EQ(formatWholeAmount(250000000000), "25.000.000");
+    run({
+        {"150.000.000", ALL("150.000.000"), nullptr},
+        {"150,000,000", REFUSED},                     // a second decimal comma
+        {"1,500.75", REFUSED},                        // a group point after the decimals
+        {"1e5", REFUSED},
+        {"2.5E3", REFUSED},
+        {"12abc34", REFUSED},
+        {"$1,500", REFUSED},
+        {"\u22121,500", REFUSED},
+        {"(5)", REFUSED},
+        {"12345678901234", REFUSED},
+        {" 2,500 ", ALL("3"), "250.000.003"},         // 2.5 rounded away from zero; 250,000,002.5 dropped
+        {"\u0661\u0662\u0663", REFUSED},
+        {"\uFF11\uFF12\uFF13", REFUSED},
+        {"1.500,75", ALL("1.501"), nullptr},
+    });
+}
+
+// A box that holds no amount (text set by code) takes a paste only when the
+// whole text would then read as one.
+TEST_F(PasteTest, TheWholeTextMustStillReadAsAnAmount)
+{
+    Window w;
+    struct Case {
+        const char *before;
+        int caret;
+        const char *pasted;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"-2,500", 6, "5", "-2,500"},      // a negative amount stays as it is
+        {"abc", 3, "5", "abc"},
+        {"1,234", 1, "5.", "1,234"},       // 15.,234 reads as no amount
+        {"1,234", 1, "5", "15,234"},       // in the middle of the figures
+        {"1,234", 5, ".5", "1,235"},       // 1,234.5 rounded away from zero
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        w.amount->setText(QString::fromUtf8(c.before));
+        w.amount->setCursorPosition(c.caret);
+        paste(Route::CtrlV, w.amount, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.shown));
+    }
+}
+
+// Under a comma-decimal locale typed decimals stay as typed while another
+// window, a popup or the box's own context menu takes the focus and gives it
+// back; the focus moved on by the user settles them.
+TEST_F(PasteTest, TypedDecimalsWaitThroughPopupsUntilTheFocusLeaves)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
+    Window w;
+    w.amount->selectAll();
+    QTest::keyClicks(w.amount, QStringLiteral("250000,75"));
+    ASSERT_EQ(w.amount->text(), "250.000,75");
+
+    // The box's own context menu, opened and closed by Esc.
+    const QPoint at(w.amount->width() / 2, w.amount->height() / 2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w.amount->mapToGlobal(at));
+    QApplication::sendEvent(w.amount, &menuEvent);
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(w.amount->text(), "250.000,75");
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.amount->text(), "250.000,75");
+
+    // A popup of the window (as a toolbar button's menu), opened and closed
+    // by Esc.
+    QMenu popup(&w.dialog);
+    popup.addAction(QStringLiteral("satu"));
+    popup.popup(w.dialog.mapToGlobal(QPoint(10, 100)));
+    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+    QTest::keyClick(&popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.amount);
+    EXPECT_EQ(w.amount->text(), "250.000,75");
+
+    // Another window, active, then closed.
+    {
+        QDialog other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(w.amount->text(), "250.000,75");
+    }
+    w.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dialog));
+    EXPECT_EQ(QApplication::focusWidget(), w.amount);
+    EXPECT_EQ(w.amount->text(), "250.000,75");
+
+    QTest::keyClick(w.amount, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.plain);
+    EXPECT_EQ(w.amount->text(), "250.001"); // 250,000.75 read whole, half away from zero
+}
+
+} // namespace
+} // namespace ravo
