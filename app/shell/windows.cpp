@@ -116,17 +116,23 @@ QMargins frameOf(QWidget *window)
     return m;
 }
 
-// The top-left corner of a frame of the given size centred over the asker's
-// frame, kept on the asker's screen with its title bar first.
-QPoint centredFrame(QSize size, QWidget *asker)
+// A frame's top-left corner moved so that the frame lies on the screen of
+// `near`, its title bar first.
+QPoint onScreen(QPoint topLeft, QSize size, QWidget *near)
 {
-    QPoint topLeft = asker->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
-    if (QScreen *screen = asker->screen()) {
+    if (QScreen *screen = near->screen()) {
         const QRect room = screen->availableGeometry();
         topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
     }
     return topLeft;
+}
+
+// The top-left corner of a frame of the given size centred over the asker's
+// frame, kept on the asker's screen.
+QPoint centredFrame(QSize size, QWidget *asker)
+{
+    return onScreen(asker->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2), size, asker);
 }
 
 // The window's own geometry is set: where move() puts a window's frame
@@ -257,6 +263,17 @@ void centreOver(QWidget *window, QWidget *asker)
     placeFrame(window, asker, assumed);
     if (decorated)
         window->installEventFilter(new Recentre(window, asker, assumed));
+}
+
+void cascadeOver(QWidget *window, QWidget *opener)
+{
+    if (!window || !opener || !opener->isVisible())
+        return;
+    constexpr int kStep = 48;
+    const QRect inner = opener->window()->geometry();
+    const QPoint topLeft = onScreen(inner.topLeft() + QPoint(kStep, kStep), window->size(), opener);
+    // A window without decoration: its frame is the window itself.
+    window->setGeometry(QRect(topLeft, window->size()));
 }
 
 void registerWindow(QWidget *window)

@@ -33,6 +33,11 @@ QWidget *askingWindow();
 // should the real one differ.
 void centreOver(QWidget *window, QWidget *asker);
 
+// Moves a window about to be mapped a step right of and below the top-left
+// corner of its opener's contents, so that a window larger than its opener
+// leaves the opener's title and header in sight.
+void cascadeOver(QWidget *window, QWidget *opener);
+
 // Windows that other windows read from are found here, by objectName, never
 // created by being read. A destroyed window drops out by itself.
 void registerWindow(QWidget *window);

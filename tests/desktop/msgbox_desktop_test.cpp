@@ -2,6 +2,7 @@
 // real windows on an X server with openbox, real boxes answered with a key.
 
 #include "app/details/frmtext.h"
+#include "app/proposals/frmwizard4.h"
 #include "app/reports/reports.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/mdiutama.h"
@@ -204,29 +205,37 @@ TEST_F(DesktopTest, ALongMessageIsWrappedWhole)
     expectWellShown(seen, signatory);
 }
 
-TEST_F(DesktopTest, TheLongTextEditorOpensOverItsOpenerWhichStaysOnScreen)
+// The editor is larger than step III and than the main window: centred over
+// them it hid them all. It opens 48 px right of and below the top-left corner
+// of the step's contents, under the step's title bar.
+TEST_F(DesktopTest, TheLongTextEditorOpensOverStepThreeWhichStaysInSight)
 {
-    fullProposal();
-    entryState().EditMode = true;
-    std::unique_ptr<frmEdit> w(frmEdit::open(40001));
-    ASSERT_TRUE(w);
-    std::optional<ManagedWindow> editor, opener;
-    whileShownModally(w.get(), [&] {
+    mdiUTAMA main;
+    main.Timer1()->stop();
+    main.show();
+    ASSERT_TRUE(waitManaged(&main));
+    frmWizard4 step(&main);
+    std::optional<ManagedWindow> editor, opener, mainSeen;
+    whileShownModally(&step, [&] {
         QTimer::singleShot(0, [&] {
             auto *text = findWindow<frmText>(QStringLiteral("frmText"));
             ASSERT_NE(text, nullptr);
             editor = waitManaged(text);
-            opener = managed(w.get());
+            opener = managed(&step);
+            mainSeen = managed(&main);
             click(text->lblTutup());
         });
-        click(w->cmdDetail(0));
+        click(step.cmdDetail(0));
     });
     ASSERT_TRUE(editor) << "the editor was never shown";
-    ASSERT_TRUE(opener) << "the edit form was not on screen while the editor was open";
+    ASSERT_TRUE(opener && mainSeen);
     EXPECT_TRUE(opener->viewable);
-    const QPoint off = editor->frame.center() - opener->frame.center();
-    EXPECT_LE(std::abs(off.x()), 1);
-    EXPECT_LE(std::abs(off.y()), 1);
+    EXPECT_TRUE(mainSeen->viewable);
+    EXPECT_EQ(editor->frame.topLeft(), opener->client.topLeft() + QPoint(48, 48));
+    // The step's title bar and the top of its header stay in sight.
+    EXPECT_GT(opener->client.top(), opener->frame.top());
+    EXPECT_FALSE(editor->frame.contains(opener->frame));
+    EXPECT_FALSE(editor->frame.contains(mainSeen->frame));
 }
 
 } // namespace
