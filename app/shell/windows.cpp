@@ -239,12 +239,10 @@ QWidget *askingWindow()
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
         if (*it && (*it)->isVisible())
             return (*it)->window();
-    if (QWidget *w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget *w = QApplication::activeWindow())
-        return w;
-    if (QWidget *w = QApplication::focusWidget())
-        return w->window();
+    // Without a window manager a hidden window may still count as active.
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(), QApplication::focusWidget()})
+        if (w && w->window()->isVisible())
+            return w->window();
     return nullptr;
 }
 

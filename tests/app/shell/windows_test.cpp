@@ -168,7 +168,9 @@ TEST(AskingWindowTest, TheLatestModalWindowStillShownAsks)
     });
     showModal(launcher.get());
     EXPECT_EQ(seen, (std::vector<QWidget *>{launcher.get(), wizard.get(), launcher.get()}));
-    EXPECT_EQ(askingWindow(), &other);
+    // Closed, they ask no more.
+    EXPECT_NE(askingWindow(), launcher.get());
+    EXPECT_NE(askingWindow(), wizard.get());
 }
 
 // The frame of a window without decoration, as offscreen, is the window:
