@@ -5,13 +5,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QScreen>
 #include <QEvent>
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -105,12 +106,12 @@ QMargins &lastFrame()
 
 QMargins frameOf(QWidget *window)
 {
-    if (!window->isVisible())
+    // Asked of the window system: the widget's own geometry may still be
+    // the one from before the window manager framed it.
+    QWindow *handle = window->windowHandle();
+    if (!window->isVisible() || !handle)
         return {};
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    const QMargins m(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                     frame.bottom() - inner.bottom());
+    const QMargins m = handle->frameMargins();
     if (!m.isNull())
         lastFrame() = m;
     return m;
