@@ -164,6 +164,13 @@ void frmText::reject()
         QDialog::reject();
 }
 
+void frmText::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Larger than the windows beneath: centred, it would hide them all.
+    cascadeOver(this, parentWidget());
+}
+
 void frmText::done(int result)
 {
     entryState().DetailTeks.fill(false);

@@ -48,6 +48,9 @@ public:
     void reject() override;
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The opener's box for the target; null when the opener is not loaded.
     static QWidget *openerBox(const LongTextTarget &target);

@@ -4,11 +4,16 @@
 #include "app/shell/windows.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+
+#include <cstring>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 namespace ravo {
 
@@ -46,8 +51,53 @@ int defaultIndex(int style, std::size_t count)
     return index < count ? static_cast<int>(index) : 0;
 }
 
-// A box with only a close button in its title bar, at least as wide as its
-// title; the window manager would otherwise cut the title short.
+// The name of the window manager running on the X display, if any.
+QByteArray windowManagerName(Display *display)
+{
+    auto windowProperty = [display](Window w, const char *name, Atom type) {
+        QByteArray out;
+        Atom actual = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 256, False, type, &actual, &format,
+                               &count, &after, &data) == Success &&
+            data) {
+            // Xlib hands out 32-bit items as longs.
+            const std::size_t item = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
+            out = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count * item));
+            XFree(data);
+        }
+        return out;
+    };
+    const QByteArray check = windowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.size() < static_cast<qsizetype>(sizeof(long)))
+        return {};
+    Window wm = 0;
+    std::memcpy(&wm, check.constData(), sizeof(long));
+    return windowProperty(wm, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+}
+
+// openbox offers to minimise every window whatever its hints, except those
+// it counts as menus or toolbars; there the box is typed as a menu, so that
+// its title bar has the close button alone. Other window managers read the
+// hints and keep the dialog type.
+void offerOnlyClose(QWidget *box)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display || windowManagerName(display) != "Openbox")
+        return;
+    const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_MENU", False),
+                          XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)};
+    XChangeProperty(display, static_cast<Window>(box->winId()), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char *>(types), 2);
+    XFlush(display);
+}
+
+// A box with only a close button in its title bar, as wide as its text
+// needs and at least as wide as its title, which the window manager would
+// otherwise cut short; centred over the window that asked.
 class Box : public QMessageBox {
 public:
     explicit Box(QWidget *owner) : QMessageBox(owner)
@@ -58,38 +108,16 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // The box lays itself out for its text here; the title may ask for more.
         QMessageBox::showEvent(event);
-        fitTitle();
-    }
-    bool event(QEvent *event) override
-    {
-        const bool done = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange)
-            fitTitle();
-        return done;
-    }
-
-private:
-    void fitTitle()
-    {
         const int wanted = msgBoxTitleWidth(windowTitle(), font());
         if (width() < wanted)
             setFixedWidth(wanted);
+        centreOver(this, parentWidget());
+        // Still unmapped: the window manager reads the type when it maps it.
+        offerOnlyClose(this);
     }
 };
-
-// The window that asks: the active one, else the modal one in front (a
-// window without a frame need not become active).
-QWidget *asker()
-{
-    if (QWidget *w = QApplication::activeWindow())
-        return w;
-    if (QWidget *w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget *w = QApplication::focusWidget())
-        return w->window();
-    return nullptr;
-}
 
 int show(const QString &prompt, int style, const QString &title, bool plain)
 {
@@ -151,9 +179,8 @@ std::vector<MsgBoxButton> msgBoxButtons(int style)
 
 std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const QString &title)
 {
-    // Owned by the window that asks, so the box opens over it and not in a
-    // corner of the screen.
-    auto box = std::make_unique<Box>(asker());
+    // Owned by the window that asks: the window manager keeps the box over it.
+    auto box = std::make_unique<Box>(askingWindow());
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     QString text = prompt;

@@ -9,11 +9,15 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace ravo {
 
@@ -67,6 +71,111 @@ void drive(QPointer<QWidget> window, std::shared_ptr<bool> showing)
     QTimer::singleShot(0, [window, showing] { drive(window, showing); });
 }
 
+// The windows shown modally, the latest last.
+std::vector<QPointer<QWidget>> &modalStack()
+{
+    static std::vector<QPointer<QWidget>> stack;
+    return stack;
+}
+
+class ModalEntry {
+public:
+    explicit ModalEntry(QWidget *window) : window_(window) { modalStack().push_back(window); }
+    ~ModalEntry()
+    {
+        auto &stack = modalStack();
+        stack.erase(std::remove_if(stack.begin(), stack.end(), [this](const QPointer<QWidget> &w) {
+                        return !w || w == window_;
+                    }),
+                    stack.end());
+    }
+    ModalEntry(const ModalEntry &) = delete;
+    ModalEntry &operator=(const ModalEntry &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The decoration around a window: what the window manager added the last
+// time one was seen, for a window whose own frame is not known yet.
+QMargins &lastFrame()
+{
+    static QMargins margins;
+    return margins;
+}
+
+QMargins frameOf(QWidget *window)
+{
+    // Asked of the window system: the widget's own geometry may still be
+    // the one from before the window manager framed it.
+    QWindow *handle = window->windowHandle();
+    if (!window->isVisible() || !handle)
+        return {};
+    const QMargins m = handle->frameMargins();
+    if (!m.isNull())
+        lastFrame() = m;
+    return m;
+}
+
+// A frame's top-left corner moved so that the frame lies on the screen of
+// `near`, its title bar first.
+QPoint onScreen(QPoint topLeft, QSize size, QWidget *near)
+{
+    if (QScreen *screen = near->screen()) {
+        const QRect room = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    return topLeft;
+}
+
+// The top-left corner of a frame of the given size centred over the asker's
+// frame, kept on the asker's screen.
+QPoint centredFrame(QSize size, QWidget *asker)
+{
+    return onScreen(asker->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2), size, asker);
+}
+
+// The window's own geometry is set: where move() puts a window's frame
+// depends on whether the frame is known yet.
+void placeFrame(QWidget *window, QWidget *asker, QMargins frame)
+{
+    const QPoint topLeft = centredFrame(window->size().grownBy(frame), asker);
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+// Centres a window once more when the window manager's frame turns out other
+// than assumed; once only, so that a window the user moves stays put.
+class Recentre : public QObject {
+public:
+    Recentre(QWidget *window, QWidget *asker, QMargins assumed) : QObject(window), asker_(asker), assumed_(assumed) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                   event->type() == QEvent::Paint) {
+            // The first paint comes once the window manager has framed the
+            // window; a frame kept where it was asked sends no move.
+            const QMargins real = frameOf(window);
+            if (!real.isNull()) {
+                window->removeEventFilter(this);
+                deleteLater();
+                if (real != assumed_ && asker_ && asker_->isVisible())
+                    placeFrame(window, asker_, real);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> asker_;
+    QMargins assumed_;
+};
+
 QHash<QString, QPointer<QWidget>> &registry()
 {
     static QHash<QString, QPointer<QWidget>> windows;
@@ -87,6 +196,7 @@ int showModal(QWidget *window)
         return 0;
     QPointer<QWidget> guard(window);
     QPointer<QWidget> opener = keyboardOwner(window);
+    ModalEntry entry(window);
     auto showing = std::make_shared<bool>(true);
     if (testhooks::active())
         QTimer::singleShot(0, [guard, showing] { drive(guard, showing); });
@@ -122,6 +232,47 @@ void giveKeyboardBack(QWidget *owner, QWidget *modal)
 {
     if (owner && owner != modal && owner->isVisible())
         owner->activateWindow();
+}
+
+QWidget *askingWindow()
+{
+    const auto &stack = modalStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return (*it)->window();
+    // Without a window manager a hidden window may still count as active.
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(), QApplication::focusWidget()})
+        if (w && w->window()->isVisible())
+            return w->window();
+    return nullptr;
+}
+
+void centreOver(QWidget *window, QWidget *asker)
+{
+    if (!window || !asker || !asker->isVisible())
+        return;
+    asker = asker->window();
+    // Any decorated window on screen shows the frame the window manager adds.
+    if (lastFrame().isNull())
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!(w->windowFlags() & Qt::FramelessWindowHint) && !frameOf(w).isNull())
+                break;
+    const bool decorated = !(window->windowFlags() & Qt::FramelessWindowHint);
+    const QMargins assumed = decorated ? lastFrame() : QMargins();
+    placeFrame(window, asker, assumed);
+    if (decorated)
+        window->installEventFilter(new Recentre(window, asker, assumed));
+}
+
+void cascadeOver(QWidget *window, QWidget *opener)
+{
+    if (!window || !opener || !opener->isVisible())
+        return;
+    constexpr int kStep = 48;
+    const QRect inner = opener->window()->geometry();
+    const QPoint topLeft = onScreen(inner.topLeft() + QPoint(kStep, kStep), window->size(), opener);
+    // A window without decoration: its frame is the window itself.
+    window->setGeometry(QRect(topLeft, window->size()));
 }
 
 void registerWindow(QWidget *window)

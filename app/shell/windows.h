@@ -21,6 +21,23 @@ int showModal(QWidget *window);
 QWidget *keyboardOwner(QWidget *modal);
 void giveKeyboardBack(QWidget *owner, QWidget *modal);
 
+// The window that asks when a box or a modal window opens now: the last
+// window shown modally that is still on screen (a frameless one need not
+// ever become active), else the active window, else the one with the focus.
+QWidget *askingWindow();
+
+// Moves a window about to be mapped so that its frame is centred over the
+// frame of the window that asked; a window manager places it by its own
+// policy otherwise. Its frame, not known until the window manager has added
+// it, is taken as the last one seen, and the window is centred once more
+// should the real one differ.
+void centreOver(QWidget *window, QWidget *asker);
+
+// Moves a window about to be mapped a step right of and below the top-left
+// corner of its opener's contents, so that a window larger than its opener
+// leaves the opener's title and header in sight.
+void cascadeOver(QWidget *window, QWidget *opener);
+
 // Windows that other windows read from are found here, by objectName, never
 // created by being read. A destroyed window drops out by itself.
 void registerWindow(QWidget *window);

@@ -1,9 +1,11 @@
 #include "app/shell/guard.h"
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
+#include "app/shell/windows.h"
 #include "platform/db/db.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -228,6 +230,69 @@ TEST(MsgBoxTest, TheActiveWindowOwnsTheBox)
     });
     EXPECT_EQ(XMsgBox("Tekan", 0, "RAVO"), vbOK);
     EXPECT_EQ(owner, &window);
+}
+
+// A box asked from a modal window without a frame that never became active
+// (the launcher, the long-text editor) is that window's own and opens centred
+// over it: at 300, 200, 400 x 300 its centre is 499, 349.
+TEST(MsgBoxTest, ABoxFromAModalWindowThatIsNotActiveOpensOverIt)
+{
+    ASSERT_FALSE(testhooks::active());
+    QWidget other;
+    other.setGeometry(20, 20, 100, 100);
+    other.show();
+    QDialog launcher(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    launcher.setGeometry(300, 200, 400, 300);
+    QWidget *owner = nullptr;
+    QRect shownAt;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&other);
+        ASSERT_EQ(QApplication::activeWindow(), &other);
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner = box->parentWidget();
+            shownAt = box->frameGeometry();
+            box->buttons().front()->click();
+        });
+        XMsgBox("Data telah berhasil disimpan.", 64, "RAVO");
+        launcher.hide();
+    });
+    showModal(&launcher);
+    EXPECT_EQ(owner, &launcher);
+    EXPECT_LE(std::abs(shownAt.center().x() - 499), 1) << shownAt.center().x();
+    EXPECT_LE(std::abs(shownAt.center().y() - 349), 1) << shownAt.center().y();
+}
+
+// The box is as wide as Qt lays out a box of the same text and buttons, and
+// the whole text shows, whatever its title: short, long, or a long text.
+TEST(MsgBoxTest, ABoxIsNeverNarrowerThanItsText)
+{
+    const QString longLine = QStringLiteral(
+        "Jabatan dan Nama Menteri/Pimpinan Lembaga/Kepala Daerah/Direksi Penanggungjawab kegiatan harus diisi.");
+    const std::pair<QString, QString> cases[] = {
+        {"Perhatian.\nApakah Anda yakin untuk menghapus data ini?", "RAVO"},
+        {"Data telah berhasil disimpan.", "Kesalahan Pengisian Data Usulan Kegiatan Baru"},
+        {longLine + " " + longLine, "RAVO"},
+    };
+    for (const auto &[text, title] : cases) {
+        SCOPED_TRACE(title.toStdString());
+        auto box = makeMsgBox(text, 36, title);
+        box->show();
+        QApplication::processEvents();
+        QMessageBox plain(QMessageBox::Question, title, text);
+        for (QAbstractButton *b : box->buttons())
+            plain.addButton(b->text(), QMessageBox::ActionRole);
+        plain.show();
+        QApplication::processEvents();
+        EXPECT_GE(box->width(), plain.width());
+        const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        else
+            EXPECT_GE(label->width(), label->sizeHint().width());
+    }
 }
 
 } // namespace

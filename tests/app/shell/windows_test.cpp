@@ -2,9 +2,13 @@
 #include "app/shell/testhooks.h"
 #include "app/shell/windows.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,6 +135,70 @@ TEST(RegistryTest, FindsLoadedWindowsByNameOnly)
 
     wizard2.reset();
     EXPECT_EQ(findWindow("frmWizard2"), nullptr);
+}
+
+// The window shown modally last asks, even while another window is the
+// active one; a window it hides gives the turn back to the one beneath.
+TEST(AskingWindowTest, TheLatestModalWindowStillShownAsks)
+{
+    testhooks::Session session;
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }));
+    EXPECT_EQ(askingWindow(), &other);
+
+    auto launcher = dialog("frmInfo");
+    auto wizard = dialog("frmWizard1");
+    auto *inner = new QWidget(wizard.get());
+    std::vector<QWidget *> seen;
+    testhooks::onModal("frmInfo", [&](QWidget *w) {
+        // A frameless launcher need not be the active window.
+        QApplication::setActiveWindow(&other);
+        EXPECT_EQ(QApplication::activeWindow(), &other);
+        seen.push_back(askingWindow());
+        showModal(wizard.get());
+        seen.push_back(askingWindow());
+        w->hide();
+    });
+    testhooks::onModal("frmWizard1", [&](QWidget *w) {
+        inner->setFocus();
+        seen.push_back(askingWindow());
+        w->hide();
+    });
+    showModal(launcher.get());
+    EXPECT_EQ(seen, (std::vector<QWidget *>{launcher.get(), wizard.get(), launcher.get()}));
+    // Closed, they ask no more.
+    EXPECT_NE(askingWindow(), launcher.get());
+    EXPECT_NE(askingWindow(), wizard.get());
+}
+
+// The frame of a window without decoration, as offscreen, is the window:
+// centred over the asker at 300, 200, 400 x 300 (centre 499, 349), a window
+// of 100 x 50 goes to 449, 324. Near the screen's corner it stays on screen.
+TEST(AskingWindowTest, AWindowIsCentredOverTheFrameOfTheAsker)
+{
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(room.width(), 800);
+    ASSERT_GE(room.height(), 600);
+    const struct {
+        QRect asker;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {{room.left() + 300, room.top() + 200, 400, 300}, {100, 50}, {room.left() + 449, room.top() + 324}},
+        {{room.left() + 300, room.top() + 200, 400, 300}, {600, 500}, {room.left() + 199, room.top() + 99}},
+        {{room.left(), room.top(), 100, 80}, {300, 200}, room.topLeft()},
+    };
+    for (const auto &c : cases) {
+        QWidget asker(nullptr, Qt::FramelessWindowHint);
+        asker.setGeometry(c.asker);
+        asker.show();
+        QWidget window(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        window.resize(c.size);
+        centreOver(&window, &asker);
+        EXPECT_EQ(window.pos(), c.expected) << c.asker.x() << " " << c.size.width();
+    }
 }
 
 } // namespace
