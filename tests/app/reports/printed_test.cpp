@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace ravo::testing {
@@ -148,6 +150,81 @@ INSTANTIATE_TEST_SUITE_P(
                       // Beyond what the entry allows: written into the file by other means.
                       WholeCase{"BeyondTheEntry", 9000000000000LL, 45000000000000LL, "$9,000,000,000,000.00",
                                 "$45,000,000,000,000.00"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct TypeSizeCase {
+    const char *name;
+    std::string insert;  // one row of the largest amounts
+    const char *amount;  // the largest an amount box takes
+    int amounts;         // how many columns hold it
+    const char *total;   // that row's total
+    double points;       // the table's type size, worked out below
+};
+
+void PrintTo(const TypeSizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TypeSizeTest : public PrintedProposalTest, public ::testing::WithParamInterface<TypeSizeCase> {};
+
+// A column sized for the largest amount holds it at the table's own type
+// size: drawn smaller, it would be the one value of the table that reads
+// differently, and the only one a column must never need to shrink.
+TEST_P(TypeSizeTest, TheLargestAmountsPrintAtTheTablesTypeSize)
+{
+    const TypeSizeCase &c = GetParam();
+    addProposal(1, "A");
+    sql(c.insert);
+    auto r = makeCrtRAVO();
+    fillCrtRAVO(*r, 1, "Menteri Pekerjaan Umum", "Ir. Budi Santoso");
+    const report::Document doc = report::layout(*r, reportLayoutOptions());
+    int amounts = 0, totals = 0;
+    for (const report::Page &page : doc.pages) {
+        for (const report::Item &item : page.items) {
+            const bool amount = item.text == QString::fromUtf8(c.amount);
+            const bool total = item.text == QString::fromUtf8(c.total);
+            if (!amount && !total)
+                continue;
+            (amount ? amounts : totals) += 1;
+            EXPECT_EQ(item.font.points, c.points) << item.text.toStdString();
+            EXPECT_FALSE(item.font.bold);
+        }
+    }
+    EXPECT_EQ(amounts, c.amounts);
+    EXPECT_EQ(totals, 1);
+}
+
+// The type sizes from the stand-in font's advances (units of 2048 to the em;
+// a point of type is 20 twips): a digit and "$" 1303, "," and "." 651, so
+// "$99,999,999,999.00" is 20846 units and the widest total the columns are
+// sized for, "$999,999,999,999.00", 22149; in bold, "Kategori" 9922 and
+// "Pelaksana" 11777. A column needs its widest text, rounded up, and 120
+// twips of padding; the table takes the largest size, from 8 points down by
+// halves, at which the amounts leave its text column its header's longest word.
+// Financing, 9638 twips, at 8 points (160 twips to the em): amounts
+// 1629 + 120 each, total 1731 + 120, which leaves 9638 - 3 * 1749 - 1851 =
+// 2540 for "Kategori"'s 776 + 120.
+// Plan, 9638 twips: at 7 points (140) the amounts take 5 * (1426 + 120) and
+// the total 1515 + 120, leaving 273 where "Pelaksana" needs 806 + 120; at 6.5
+// points (130) they take 5 * (1324 + 120) + 1406 + 120 = 8746, leaving 892
+// for its 748 + 120.
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TypeSizeTest,
+    ::testing::Values(
+        TypeSizeCase{"Financing",
+                     "INSERT INTO tNilaiPembiayaan (IDUsulan, kategori, pinjaman, hibah, danapendamping, total) "
+                     "VALUES (1, 'Konstruksi', " +
+                         dollars(99999999999LL) + ", " + dollars(99999999999LL) + ", " + dollars(99999999999LL) +
+                         ", " + dollars(299999999997LL) + ")",
+                     "$99,999,999,999.00", 3, "$299,999,999,997.00", 8},
+        TypeSizeCase{"Plan",
+                     "INSERT INTO tRencanaKeluarBiaya (IDUsulan, instansipelaksana, tahun1, tahun2, tahun3, tahun4, "
+                     "tahun5, total) VALUES (1, 'Ditjen Sumber Daya Air', " +
+                         dollars(99999999999LL) + ", " + dollars(99999999999LL) + ", " + dollars(99999999999LL) +
+                         ", " + dollars(99999999999LL) + ", " + dollars(99999999999LL) + ", " +
+                         dollars(499999999995LL) + ")",
+                     "$99,999,999,999.00", 5, "$499,999,999,995.00", 6.5}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The proposal of short texts is three pages: Parts I and II fill the first

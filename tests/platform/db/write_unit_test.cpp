@@ -174,6 +174,79 @@ TEST_F(WriteUnitTest, ACommitRefusedByAReaderIsUndoneAndTheRetryAddsOnce)
     EXPECT_EQ(stored(), (std::vector<std::string>{"7|lama|1", "8|baru|"}));
 }
 
+// The recordset's own rows, each "key|nama|angka", walked from the first.
+std::vector<std::string> rowsOf(Recordset &rs)
+{
+    std::vector<std::string> out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.push_back(rs.value(0) + "|" + rs.value(1) + "|" + rs.value(4));
+    return out;
+}
+
+struct RefusedCase {
+    const char *name;
+    bool add;   // an addition, else a change of the current row
+    bool retry; // written again once the reader is gone, else given up
+    std::vector<std::string> after; // the recordset's rows at the end
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedCommitTest : public WriteUnitTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// What the user sees of the recordset after a refused save is what was
+// stored: the same rows and count, the same current row, no key of the
+// undone addition; the retry then writes once.
+TEST_P(RefusedCommitTest, TheRecordsetKeepsItsRowsUntilTheWriteGoesThrough)
+{
+    const RefusedCase &c = GetParam();
+    conn_.execute("INSERT INTO tSample (IDSample, nama, angka) VALUES (9, 'dua', 2)");
+    Recordset rs(conn_);
+    rs.open("tSample");
+    ASSERT_EQ(rowsOf(rs), (std::vector<std::string>{"7|lama|1", "9|dua|2"}));
+    ASSERT_TRUE(rs.find("IDSample", 9));
+    if (c.add)
+        rs.addNew();
+    rs.setValue(1, "baru");
+    rs.setValue(4, "5");
+
+    sqlite3 *reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM tSample;", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(failure([&] { rs.update(); }), "Basis data sedang dipakai oleh program lain (database is locked).");
+    sqlite3_close(reader);
+
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_TRUE(rs.editPending());
+    EXPECT_EQ(rs.value(0), c.add ? "" : "9");
+    EXPECT_EQ(rs.value(1), "baru");
+    EXPECT_EQ(stored(), (std::vector<std::string>{"7|lama|1", "9|dua|2"}));
+
+    if (c.retry) {
+        rs.update();
+        EXPECT_EQ(rs.value(0), c.add ? "10" : "9");
+    } else {
+        rs.cancelUpdate();
+        EXPECT_EQ(rs.value(0), "9"); // the row it was on
+        EXPECT_EQ(rs.value(1), "dua");
+    }
+    EXPECT_FALSE(rs.editPending());
+    EXPECT_EQ(rs.recordCount(), static_cast<std::int64_t>(c.after.size()));
+    EXPECT_EQ(rowsOf(rs), c.after);
+    EXPECT_EQ(stored(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RefusedCommitTest,
+    ::testing::Values(RefusedCase{"AdditionRetried", true, true, {"7|lama|1", "9|dua|2", "10|baru|5"}},
+                      RefusedCase{"AdditionGivenUp", true, false, {"7|lama|1", "9|dua|2"}},
+                      RefusedCase{"ChangeRetried", false, true, {"7|lama|1", "9|baru|5"}},
+                      RefusedCase{"ChangeGivenUp", false, false, {"7|lama|1", "9|dua|2"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Inside a transaction of the caller's the unit is a part of it: undone on
 // its own failure, written only with the caller's commit.
 TEST_F(WriteUnitTest, InsideATransactionAFailedWriteUndoesOnlyItself)
