@@ -11,11 +11,31 @@ namespace {
 // the user interface must not freeze for long.
 constexpr int kBusyTimeoutMs = 2000;
 
+// The engine's own text for the failure rc of db, with the system's reason
+// after it where the file system failed; meaning gets the latter in
+// Indonesian.
+std::string engineText(sqlite3 *db, int rc, std::string &meaning)
+{
+    // A refusal of the layer's own leaves no engine message behind.
+    std::string engine = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = rc & 0xFF;
+    const int system = db ? sqlite3_system_errno(db) : 0;
+    // The engine keeps the system's number for these alone; for others it
+    // would be one left from an earlier failure.
+    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
+        const std::string what = systemFailureMeaning(system);
+        if (!what.empty())
+            meaning += ": " + what;
+        engine += std::string("; ") + std::strerror(system);
+    }
+    return engine;
+}
+
 [[noreturn]] void openFailure(sqlite3 *db, int rc, const std::string &path)
 {
     const std::string file = "Berkas basis data \"" + path + "\"";
     std::string meaning;
-    std::string engine = engineText(db, rc, &meaning);
+    std::string engine = engineText(db, rc, meaning);
     sqlite3_close_v2(db);
     switch (rc & 0xFF) {
     case SQLITE_NOTADB:
@@ -38,23 +58,6 @@ constexpr int kBusyTimeoutMs = 2000;
 
 } // namespace
 
-std::string engineText(sqlite3 *db, int rc, std::string *meaning)
-{
-    // A refusal of the layer's own leaves no engine message behind.
-    std::string engine = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int primary = rc & 0xFF;
-    const int system = db ? sqlite3_system_errno(db) : 0;
-    // The engine keeps the system's number for these alone; for others it
-    // would be one left from an earlier failure.
-    if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
-        const std::string what = systemFailureMeaning(system);
-        if (meaning && !what.empty())
-            *meaning += ": " + what;
-        engine += std::string("; ") + std::strerror(system);
-    }
-    return engine;
-}
-
 DbError engineFailure(sqlite3 *db, int rc)
 {
     // The step gives the primary code; the handle keeps the finer one (a
@@ -67,7 +70,7 @@ DbError engineFailure(sqlite3 *db, int rc)
 
 DbError engineFailure(sqlite3 *db, int rc, std::string meaning)
 {
-    const std::string engine = engineText(db, rc, &meaning);
+    const std::string engine = engineText(db, rc, meaning);
     return DbError(rc & 0xFF, meaning + " (" + engine + ").");
 }
 

@@ -20,10 +20,6 @@ struct Connection::Impl {
     sqlite3 *handle() const;
 };
 
-// The engine's own text for the failure rc of db, with the system's reason
-// after it where the file system failed; meaning, when given, gets the
-// latter in Indonesian.
-std::string engineText(sqlite3 *db, int rc, std::string *meaning = nullptr);
 // The failure rc of db: what it means in Indonesian, then the engine's text.
 // Taken before the handle runs anything else, which would replace the text.
 DbError engineFailure(sqlite3 *db, int rc);
