@@ -153,16 +153,17 @@ struct Recordset::Impl {
     // is said as what it is.
     void insert(Statement &st)
     {
-        sqlite3 *db = conn.impl().handle();
-        const int rc = sqlite3_step(st.get());
-        if (rc == SQLITE_DONE || rc == SQLITE_ROW)
-            return;
-        if ((rc & 0xFF) != SQLITE_FULL)
-            throwEngine(db, rc);
-        // Both taken before the check's queries replace the engine's text.
-        const DbError full = engineFailure(db, rc);
-        const DbError noFreeKey = engineFailure(db, rc, noFreeKeyMeaning(table));
-        throw keysUsedUp() ? noFreeKey : full;
+        try {
+            st.step();
+        } catch (const DbError &e) {
+            if (e.code() != SQLITE_FULL)
+                throw;
+            // Taken before the check's queries replace the engine's text.
+            const DbError noFreeKey = engineFailure(conn.impl().handle(), SQLITE_FULL, noFreeKeyMeaning(table));
+            if (keysUsedUp())
+                throw noFreeKey;
+            throw;
+        }
     }
 
     // The table's last key is the largest there is: the engine cannot choose
