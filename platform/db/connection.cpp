@@ -88,8 +88,16 @@ WriteUnit::WriteUnit(sqlite3 *db) : db_(db), outermost_(sqlite3_get_autocommit(d
 
 WriteUnit::~WriteUnit()
 {
-    if (open_)
-        undo();
+    if (!open_)
+        return;
+    // The engine may have ended the transaction itself after a failure; then
+    // there is nothing left to undo and the refusal is of no interest.
+    if (outermost_) {
+        if (!sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_exec(db_, "ROLLBACK TO ravo_write; RELEASE ravo_write", nullptr, nullptr, nullptr);
+    }
 }
 
 void WriteUnit::commit()
@@ -101,19 +109,6 @@ void WriteUnit::commit()
     if (rc != SQLITE_OK)
         throwEngine(db_, rc);
     open_ = false;
-}
-
-void WriteUnit::undo() noexcept
-{
-    open_ = false;
-    // The engine may have ended the transaction itself after a failure; then
-    // there is nothing left to undo and the refusal is of no interest.
-    if (outermost_) {
-        if (!sqlite3_get_autocommit(db_))
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else {
-        sqlite3_exec(db_, "ROLLBACK TO ravo_write; RELEASE ravo_write", nullptr, nullptr, nullptr);
-    }
 }
 
 std::string quoteIdentifier(std::string_view name)

@@ -42,8 +42,6 @@ public:
     void commit();
 
 private:
-    void undo() noexcept;
-
     sqlite3 *db_;
     bool outermost_;
     bool open_ = true;
