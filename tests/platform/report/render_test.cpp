@@ -109,16 +109,18 @@ TEST(ReportRender, EveryPageReachesThePdf)
     const QString path = QString::fromStdString(dir.file("laporan.pdf"));
     ASSERT_TRUE(writePdf(layout(*r), path));
     ASSERT_EQ(testing::pdfPages(path), 3);
-    const QStringList first = testing::pdfPageText(path, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList pages;
+    for (int page = 1; page <= 3; ++page)
+        pages << testing::pdfPageText(path, page);
+    const QStringList first = pages[0].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.front().trimmed(), QStringLiteral("baris 1"));
-    EXPECT_TRUE(testing::pdfPageText(path, 1).contains(QStringLiteral("baris 67\n")));
-    EXPECT_TRUE(testing::pdfPageText(path, 2).contains(QStringLiteral("baris 68\n")));
-    EXPECT_TRUE(testing::pdfPageText(path, 2).contains(QStringLiteral("baris 134\n")));
-    const QString third = testing::pdfPageText(path, 3).simplified();
-    EXPECT_EQ(third, QStringLiteral("baris 135 Halaman 3 dari 3"));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("baris 67\n")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("baris 68\n")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("baris 134\n")));
+    EXPECT_EQ(pages[2].simplified(), QStringLiteral("baris 135 Halaman 3 dari 3"));
     for (int page = 1; page <= 3; ++page)
-        EXPECT_TRUE(testing::pdfPageText(path, page).contains(QStringLiteral("Halaman %1 dari 3").arg(page))) << page;
+        EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Halaman %1 dari 3").arg(page))) << page;
 }
 
 // One word of a mebibyte prints in full, over as many pages as it takes.
