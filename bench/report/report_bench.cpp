@@ -207,13 +207,12 @@ void BM_ProposalQtRichTextPdf(benchmark::State &state)
                 cursor.insertText(e.label + QStringLiteral(" : ") + r->value(0, e.field), plain);
                 break;
             case E::Text:
-            case E::Signature:
+            case E::Signature: {
+                const ravo::report::TextObject *t = r->text(e.object.isEmpty() ? e.objects.value(0) : e.object);
                 cursor.insertBlock();
-                cursor.insertText(r->text(e.object.isEmpty() ? e.objects.value(0) : e.object)
-                                      ? r->text(e.object.isEmpty() ? e.objects.value(0) : e.object)->text
-                                      : QString(),
-                                  plain);
+                cursor.insertText(t ? t->text : QString(), plain);
                 break;
+            }
             case E::Memo:
                 cursor.insertBlock();
                 cursor.insertText(e.label, bold);
