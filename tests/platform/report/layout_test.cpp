@@ -353,6 +353,36 @@ TEST(ReportLayout, MoreAmountsThanThePageHoldsStayWholeInsideTheMargins)
     EXPECT_EQ(amounts, expected);
 }
 
+// A table of text columns alone, without rows: its header's texts and their
+// left edges, in order.
+std::vector<std::pair<std::string, int>> headerOf(const std::vector<TableColumn> &columns)
+{
+    auto r = std::make_unique<Report>(QStringLiteral("r"), QStringLiteral("r.ttx"), std::vector<FieldDef>{});
+    r->addSubreport(QStringLiteral("t"), 1, QStringLiteral("t.ttx"), {});
+    r->addSection(QStringLiteral("Section1")).elements = {Element::table(QStringLiteral("t"), columns, QStringLiteral("-"))};
+    const Document doc = layout(*r);
+    std::vector<std::pair<std::string, int>> out;
+    for (const Item &item : doc.pages[0].items)
+        if (item.kind == Item::Text && item.font.bold)
+            out.emplace_back(item.text.toStdString(), item.rect.left());
+    return out;
+}
+
+// Text columns keep their designed proportions; one too narrow for its
+// header's longest word takes that word's room from the others.
+TEST(ReportLayout, TextColumnsShareTheTableAsDesigned)
+{
+    // 1134 + 60 padding; 1134 + 3000 + 60.
+    EXPECT_EQ(headerOf({TableColumn{QStringLiteral("Nama"), 0, 3000, Format::Plain, false, {}},
+                        TableColumn{QStringLiteral("Isi"), 1, 1000, Format::Plain, false, {}}}),
+              (std::vector<std::pair<std::string, int>>{{"Nama", 1194}, {"Isi", 4194}}));
+    const auto header = headerOf({TableColumn{QStringLiteral("Nama"), 0, 6000, Format::Plain, false, {}},
+                                  TableColumn{QStringLiteral("Kabupaten/Kota"), 1, 1000, Format::Plain, false, {}}});
+    ASSERT_EQ(header.size(), 2u);
+    EXPECT_EQ(header[1].first, "Kabupaten/Kota");
+    EXPECT_LT(header[1].second, 1134 + 6000 + 60);
+}
+
 TEST(ReportLayout, NumbersInATableCellStayWhole)
 {
     const FontStyle table{8, false};
