@@ -1,5 +1,6 @@
 #include "app/reports/reportviewer.h"
 
+#include "app/shell/focusframe.h"
 #include "app/shell/msgbox.h"
 #include "platform/report/render.h"
 
@@ -73,6 +74,8 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
         connect(a, &QAction::triggered, this, slot);
         // Reached with Tab, as the zoom box is; a toolbar's own buttons are not.
         toolbar_->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
+        // The style's own mark of the focused button is a pale tint.
+        showFocusFrame(toolbar_->widgetForAction(a));
         return a;
     };
     add("actCetak", QStringLiteral("Cetak"), QStyle::SP_DialogYesButton, [this] { print(); });
