@@ -11,7 +11,9 @@
 #include "tests/app/shell/programfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -33,6 +35,29 @@ inline void press(ChildList *list, int position, const char *toolTip)
     ravo::testing::click(button);
 }
 
+// A window shown and made active, as the user finds it.
+inline void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Keys as the user presses them, to the control that has the focus.
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+inline void typeIn(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+}
+
 class EntryTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -46,6 +71,11 @@ protected:
     {
         resetEntryState();
         ProgramTest::TearDown();
+    }
+
+    void expectNoProblems()
+    {
+        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
     }
 
     // The registration row as the registration window stores it: kind, name
