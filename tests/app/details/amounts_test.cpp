@@ -678,8 +678,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         if (c.edit) {
             c.list->refresh();
             ASSERT_EQ(c.list->list()->topLevelItemCount(), 1);
-            c.list->list()->setCurrentItem(c.list->list()->topLevelItem(0));
-            emit c.list->list()->itemDoubleClicked(c.list->list()->topLevelItem(0), 0);
+            doubleClick(c.list, 0);
         } else {
             press(c.list, 1, "Tambah Data");
         }

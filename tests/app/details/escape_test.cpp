@@ -65,8 +65,7 @@ TEST_P(EscOnADetailDialog, ClosesItAndWritesNothing)
         closed = !d->isVisible();
     });
     if (c.stored) {
-        step.agencies()->list()->setCurrentItem(step.agencies()->list()->topLevelItem(0));
-        step.agencies()->DblClick();
+        doubleClick(step.agencies(), 0);
     } else {
         press(step.agencies(), 1, "Tambah Data");
     }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,6 +34,26 @@ inline void press(ChildList *list, int position, const char *toolTip)
     QToolButton *button = list->toolbar()->buttonWidget(position);
     ASSERT_NE(button, nullptr) << position;
     ravo::testing::click(button);
+}
+
+// A double-click on a child list's row as the user makes it, the list first
+// brought into view: its window shown, its page turned to.
+inline void doubleClick(ChildList *list, int row)
+{
+    QTreeWidget *tree = list->list();
+    for (QWidget *w = tree; w->parentWidget(); w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+    }
+    tree->window()->show();
+    ASSERT_TRUE(tree->isVisible());
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << row;
+    // Through the window, so that Qt itself makes the second press a double-click.
+    QWidget *window = tree->window();
+    const QPoint at = tree->viewport()->mapTo(window, tree->visualItemRect(item).center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // A window shown and made active, as the user finds it.
