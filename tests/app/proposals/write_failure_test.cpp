@@ -267,12 +267,6 @@ void inDialog(WriteFailureTest &, ChildList *list, const QString &dialog, bool e
     EXPECT_TRUE(ran) << dialog.toStdString() << " never showed";
 }
 
-void choose(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 const Writer kWriters[] = {
     {"ListDelete", "tUsulan", "DELETE", {QStringLiteral("Apakah Anda yakin untuk menghapus data ini?")},
      QStringLiteral("Data ini telah berhasil dihapus."), "SELECT IDUsulan FROM tUsulan", {"1"},
