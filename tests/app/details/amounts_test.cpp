@@ -563,14 +563,14 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
         EXPECT_EQ(d->cboKabKota()->findText(QStringLiteral("Kota Bandung")), -1);
         click(d->cmd_Man(0)); // 'Kabupaten/Kota :'
         // The whole province.
-        d->optLokasi(0)->click();
+        click(d->optLokasi(0));
         EXPECT_FALSE(d->cboKabKota()->isEnabled());
         EXPECT_EQ(d->txt(4)->text(), "-");
         EXPECT_EQ(d->cboKabKota()->currentText(), "");
         choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Jawa Barat")));
         EXPECT_EQ(d->txt(4)->text(), "-");
         // Back to one district: it has to be chosen again.
-        d->optLokasi(1)->click();
+        click(d->optLokasi(1));
         EXPECT_TRUE(d->cboKabKota()->isEnabled());
         EXPECT_EQ(d->txt(4)->text(), "");
         click(d->cmd_Man(0)); // 'Kabupaten/Kota :' again
