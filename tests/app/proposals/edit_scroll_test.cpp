@@ -25,10 +25,8 @@ protected:
     {
         fullProposal();
         auto w = open();
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        }
+        if (w)
+            showActive(w.get());
         return w;
     }
 

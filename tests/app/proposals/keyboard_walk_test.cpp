@@ -299,8 +299,7 @@ TEST_F(EditEscTest, EscClosesTheEditFormAsTutupWithoutSaving)
     const std::string before = row();
     auto w = open();
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    showActive(w.get());
     w->txt(2)->setFocus(Qt::OtherFocusReason);
     typeIn(QStringLiteral(" changed"));
     ASSERT_EQ(static_cast<QLineEdit *>(w->txt(2))->text(), "Village Roads changed");
