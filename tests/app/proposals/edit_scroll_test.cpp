@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -149,6 +151,24 @@ TEST_F(EditScrollTest, FocusByTheMouseDoesNotScroll)
     EXPECT_EQ(w->m_cScroll()->Value(1), 0);
 }
 
+// The middle of one of a scroll bar's arrows, where the user clicks it.
+QPoint arrowOf(QScrollBar *bar, QStyle::SubControl arrow)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+}
+
 // A notch is three rows of 315 twips (21 px): 63 px; an arrow click one row.
 TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
 {
@@ -165,15 +185,15 @@ TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
     struct Step {
         const char *what;
         int wheel; // the wheel's delta; 0 for an arrow click
-        QAbstractSlider::SliderAction arrow;
+        QStyle::SubControl arrow;
         int expected;
     };
     const Step steps[] = {
-        {"a notch towards the user", -120, QAbstractSlider::SliderNoAction, 163},
-        {"a notch away", 120, QAbstractSlider::SliderNoAction, 37},
-        {"two notches towards the user", -240, QAbstractSlider::SliderNoAction, 226},
-        {"the down arrow", 0, QAbstractSlider::SliderSingleStepAdd, 121},
-        {"the up arrow", 0, QAbstractSlider::SliderSingleStepSub, 79},
+        {"a notch towards the user", -120, QStyle::SC_None, 163},
+        {"a notch away", 120, QStyle::SC_None, 37},
+        {"two notches towards the user", -240, QStyle::SC_None, 226},
+        {"the down arrow", 0, QStyle::SC_ScrollBarAddLine, 121},
+        {"the up arrow", 0, QStyle::SC_ScrollBarSubLine, 79},
     };
     for (const Step &s : steps) {
         scroll->setValue(1, 100);
@@ -185,7 +205,7 @@ TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(over, &event);
         } else {
-            bar->triggerAction(s.arrow);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrowOf(bar, s.arrow));
         }
         EXPECT_EQ(scroll->Value(1), s.expected) << s.what;
         EXPECT_EQ(w->pctIn()->y(), -s.expected) << s.what;
