@@ -657,12 +657,8 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
             if (c.paste) {
                 target->setFocus();
                 target->selectAll();
-                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-                QApplication::sendEvent(target, &erase);
-                for (int i = 0; i < 2; ++i) {
-                    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
-                    QApplication::sendEvent(target, &comma);
-                }
+                QTest::keyClick(target, Qt::Key_Backspace);
+                QTest::keyClicks(target, QStringLiteral(",,"));
                 typed = QStringLiteral(",,");
             } else {
                 target->setText(typed); // set by code: the box's limit is for typing
