@@ -8,12 +8,11 @@
 #include "app/shell/childlist.h"
 #include "app/shell/clsscrollform.h"
 #include "tests/app/proposals/editfixture.h"
+#include "tests/support/scrollbar.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -151,24 +150,6 @@ TEST_F(EditScrollTest, FocusByTheMouseDoesNotScroll)
     EXPECT_EQ(w->m_cScroll()->Value(1), 0);
 }
 
-// The middle of one of a scroll bar's arrows, where the user clicks it.
-QPoint arrowOf(QScrollBar *bar, QStyle::SubControl arrow)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
-}
-
 // A notch is three rows of 315 twips (21 px): 63 px; an arrow click one row.
 TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
 {
@@ -205,7 +186,7 @@ TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(over, &event);
         } else {
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrowOf(bar, s.arrow));
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, partOf(bar, s.arrow).center());
         }
         EXPECT_EQ(scroll->Value(1), s.expected) << s.what;
         EXPECT_EQ(w->pctIn()->y(), -s.expected) << s.what;
