@@ -58,11 +58,6 @@ protected:
         press(list, 1, "Tambah Data");
     }
 
-    void noProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
-    }
-
     std::unique_ptr<frmWizard2> w2_;
     std::unique_ptr<frmWizard3> w3_;
 };
@@ -138,7 +133,7 @@ TEST_F(AmountsTest, AvailableAmountsAreTheTotalsLessTheListedRows)
             EXPECT_EQ(seen[i], QString::fromUtf8(c.shown[i])) << c.dialog << " " << i;
     }
     EXPECT_TRUE(testhooks::msgBoxes().empty());
-    noProblems();
+    expectNoProblems();
 }
 
 // A total or list amount that holds no number counts zero; the dialogs open.
@@ -163,7 +158,7 @@ TEST_F(AmountsTest, UnreadableTotalsAndListAmountsCountZero)
         click(static_cast<DetailDialog *>(d)->lblTutup());
     });
     EXPECT_EQ(seen, (std::vector<QString>{"0", "-2,000", "97,000", "100,000"}));
-    noProblems();
+    expectNoProblems();
 }
 
 // The largest amount the columns hold, several times over: no overflow, the
@@ -188,7 +183,7 @@ TEST_F(AmountsTest, SumsBeyondTheCurrencyRangeDoNotOverflow)
                 -WideAmount(922337203685478) * 10000);
     EXPECT_TRUE(readWideAmount(QStringLiteral("1,500.5"), s) == WideAmount(15005000));
     EXPECT_FALSE(readWideAmount(QStringLiteral("922,337,203,685,478x"), s).has_value());
-    noProblems();
+    expectNoProblems();
 }
 
 // A row whose amounts add up past what the currency type holds: the save
@@ -313,7 +308,7 @@ TEST_F(AmountsTest, LimitsAreCheckedInOrderAndAnEqualAmountPasses)
                   location ? "|40000|Dinas A|Bali|-|1500000|250000|100000|1850000"
                            : "|40000|Jasa Konsultan|1500000|250000|100000|1850000");
         EXPECT_EQ(list->list()->topLevelItemCount(), 1);
-        noProblems();
+        expectNoProblems();
     }
 }
 
@@ -331,7 +326,7 @@ TEST_F(AmountsTest, ANegativeFigureRefusesEvenZero)
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].prompt, "Nilai Hibah harus lebih kecil atau sama dengan USD -50,000");
     EXPECT_EQ(rows("SELECT * FROM tNilaiPembiayaan").size(), 1u);
-    noProblems();
+    expectNoProblems();
 }
 
 // The plan's total against the overall financing: equal passes, one more is
@@ -372,7 +367,7 @@ TEST_F(AmountsTest, PlanTotalWithinTheOverallFinancing)
     EXPECT_EQ(rows("SELECT * FROM tRencanaKeluarBiaya WHERE IDRencanaKeluarBiaya <> 50001"),
               std::vector<std::string>{"50002|40000|Dinas B|500000|0|350000|0|0|850000"});
     EXPECT_EQ(w3_->rencanaPengeluaran()->list()->topLevelItemCount(), 2);
-    noProblems();
+    expectNoProblems();
 }
 
 // Missing fields in order, each dialog with its variant of the message; the
@@ -509,7 +504,7 @@ TEST_F(AmountsTest, MissingFieldsInOrderWithEachDialogsMessageAndFocus)
                   std::vector<std::string>{std::to_string(c.listed)});
         EXPECT_EQ(c.list->list()->topLevelItemCount(), c.listed);
         EXPECT_EQ(c.list->list()->isEnabled(), c.listed > 0);
-        noProblems();
+        expectNoProblems();
     }
 }
 
@@ -538,7 +533,7 @@ TEST_F(AmountsTest, CategoryOfOnesOwn)
     });
     EXPECT_EQ(rows("SELECT IDUsulan, kategori, pinjaman, hibah, danapendamping, total FROM tNilaiPembiayaan"),
               std::vector<std::string>{"40000|Survei Lapangan|1234567|0|0|1234567"});
-    noProblems();
+    expectNoProblems();
 }
 
 // Province and district by the item's key (names with quotes included); a
@@ -568,14 +563,14 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
         EXPECT_EQ(d->cboKabKota()->findText(QStringLiteral("Kota Bandung")), -1);
         click(d->cmd_Man(0)); // 'Kabupaten/Kota :'
         // The whole province.
-        d->optLokasi(0)->click();
+        click(d->optLokasi(0));
         EXPECT_FALSE(d->cboKabKota()->isEnabled());
         EXPECT_EQ(d->txt(4)->text(), "-");
         EXPECT_EQ(d->cboKabKota()->currentText(), "");
         choose(d->cboPropinsi(), d->cboPropinsi()->findText(QStringLiteral("Jawa Barat")));
         EXPECT_EQ(d->txt(4)->text(), "-");
         // Back to one district: it has to be chosen again.
-        d->optLokasi(1)->click();
+        click(d->optLokasi(1));
         EXPECT_TRUE(d->cboKabKota()->isEnabled());
         EXPECT_EQ(d->txt(4)->text(), "");
         click(d->cmd_Man(0)); // 'Kabupaten/Kota :' again
@@ -596,7 +591,7 @@ TEST_F(AmountsTest, LocationLevelAndTheProvincesDistrict)
                    "FROM tLokasiKegiatan"),
               std::vector<std::string>{"40000|Dinas A|Tanah O'Hara|Kota 'Ujung'|1000|0|0|1000"});
     EXPECT_FALSE(entryState().TambahLokasiKegiatan);
-    noProblems();
+    expectNoProblems();
 }
 
 // A write the engine refuses, in every dialog: the frame's one error box
@@ -662,12 +657,8 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
             if (c.paste) {
                 target->setFocus();
                 target->selectAll();
-                QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-                QApplication::sendEvent(target, &erase);
-                for (int i = 0; i < 2; ++i) {
-                    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
-                    QApplication::sendEvent(target, &comma);
-                }
+                QTest::keyClick(target, Qt::Key_Backspace);
+                QTest::keyClicks(target, QStringLiteral(",,"));
                 typed = QStringLiteral(",,");
             } else {
                 target->setText(typed); // set by code: the box's limit is for typing
@@ -683,8 +674,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         if (c.edit) {
             c.list->refresh();
             ASSERT_EQ(c.list->list()->topLevelItemCount(), 1);
-            c.list->list()->setCurrentItem(c.list->list()->topLevelItem(0));
-            emit c.list->list()->itemDoubleClicked(c.list->list()->topLevelItem(0), 0);
+            doubleClick(c.list, 0);
         } else {
             press(c.list, 1, "Tambah Data");
         }
@@ -701,7 +691,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         EXPECT_EQ(shown[1].title, QString::fromUtf8(c.title));
         EXPECT_EQ(rows(c.query), c.stored);
         EXPECT_EQ(c.list->list()->topLevelItemCount(), static_cast<int>(c.stored.size()));
-        noProblems();
+        expectNoProblems();
     }
 }
 
@@ -772,7 +762,7 @@ TEST_F(AmountsTest, InEditModeTheDialogsReadTheEditForm)
         }
     }
     unregisterWindow(&edit);
-    noProblems();
+    expectNoProblems();
 }
 
 } // namespace

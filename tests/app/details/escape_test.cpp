@@ -18,36 +18,12 @@
 namespace ravo::testing {
 namespace {
 
-void showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
-// Keys as the user presses them, to the control that has the focus.
-void typeIn(const QString &text)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
 class EscapeTest : public EntryTest {
 protected:
     void SetUp() override
     {
         EntryTest::SetUp();
         registerInstitution("BUMN", "PT Pos Indonesia");
-    }
-    void expectNoProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
     }
 };
 
@@ -89,8 +65,7 @@ TEST_P(EscOnADetailDialog, ClosesItAndWritesNothing)
         closed = !d->isVisible();
     });
     if (c.stored) {
-        step.agencies()->list()->setCurrentItem(step.agencies()->list()->topLevelItem(0));
-        step.agencies()->DblClick();
+        doubleClick(step.agencies(), 0);
     } else {
         press(step.agencies(), 1, "Tambah Data");
     }

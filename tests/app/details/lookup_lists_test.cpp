@@ -82,7 +82,7 @@ TEST_F(LookupListsTest, RegistrationShowsTheDistrictsByNameUnderTheirKeys)
 {
     frmCekInstansi w;
     choose(w.cboInstansi(0), QStringLiteral("PEMDA"));
-    w.optPemda(1)->click();
+    click(w.optPemda(1));
     choose(w.cboInstansi(1), QStringLiteral("Jawa Barat"));
     expectJawaBarat(w.cboInstansi(2));
     choose(w.cboInstansi(2), QStringLiteral("Kabupaten Cianjur"));
@@ -111,10 +111,10 @@ TEST_F(LookupListsTest, TheLocationDialogShowsTheDistrictsByNameUnderTheirKeys)
         d->txt(5)->setText(QStringLiteral("1000"));
         click(d->cmd_Man(0));
     });
-    w3.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+    press(w3.lokasiKegiatan(), 1, "Tambah Data");
     EXPECT_EQ(rows("SELECT propinsi, kabkota FROM tLokasiKegiatan"),
               std::vector<std::string>{"Jawa Barat|Kabupaten Bogor"});
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+    expectNoProblems();
 }
 
 // A district whose name starts with a small letter sorts among the others
@@ -132,7 +132,7 @@ TEST_F(LookupListsTest, DistrictsAreInNameOrderWithoutRegardToCase)
          [this] {
              frmCekInstansi w;
              choose(w.cboInstansi(0), QStringLiteral("PEMDA"));
-             w.optPemda(1)->click();
+             click(w.optPemda(1));
              choose(w.cboInstansi(1), QStringLiteral("Jawa Barat"));
              return items(w.cboInstansi(2));
          }},
@@ -148,7 +148,7 @@ TEST_F(LookupListsTest, DistrictsAreInNameOrderWithoutRegardToCase)
                  seen = items(d->cboKabKota());
                  click(d->lblTutup());
              });
-             w3.lokasiKegiatan()->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
+             press(w3.lokasiKegiatan(), 1, "Tambah Data");
              return seen;
          }},
     };
@@ -160,7 +160,7 @@ TEST_F(LookupListsTest, DistrictsAreInNameOrderWithoutRegardToCase)
         EXPECT_EQ(districts.at(1), "Kabupaten Bandung");
         EXPECT_EQ(districts.last(), "Kota Tasikmalaya");
     }
-    EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join("\n").toStdString();
+    expectNoProblems();
 }
 
 // The popup list of a pick-only combo: as wide as its longest name, moved

@@ -8,6 +8,7 @@
 #include "app/shell/childlist.h"
 #include "app/shell/clsscrollform.h"
 #include "tests/app/proposals/editfixture.h"
+#include "tests/support/scrollbar.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -25,10 +26,8 @@ protected:
     {
         fullProposal();
         auto w = open();
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        }
+        if (w)
+            showActive(w.get());
         return w;
     }
 
@@ -167,15 +166,15 @@ TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
     struct Step {
         const char *what;
         int wheel; // the wheel's delta; 0 for an arrow click
-        QAbstractSlider::SliderAction arrow;
+        QStyle::SubControl arrow;
         int expected;
     };
     const Step steps[] = {
-        {"a notch towards the user", -120, QAbstractSlider::SliderNoAction, 163},
-        {"a notch away", 120, QAbstractSlider::SliderNoAction, 37},
-        {"two notches towards the user", -240, QAbstractSlider::SliderNoAction, 226},
-        {"the down arrow", 0, QAbstractSlider::SliderSingleStepAdd, 121},
-        {"the up arrow", 0, QAbstractSlider::SliderSingleStepSub, 79},
+        {"a notch towards the user", -120, QStyle::SC_None, 163},
+        {"a notch away", 120, QStyle::SC_None, 37},
+        {"two notches towards the user", -240, QStyle::SC_None, 226},
+        {"the down arrow", 0, QStyle::SC_ScrollBarAddLine, 121},
+        {"the up arrow", 0, QStyle::SC_ScrollBarSubLine, 79},
     };
     for (const Step &s : steps) {
         scroll->setValue(1, 100);
@@ -187,7 +186,7 @@ TEST_F(EditScrollTest, AWheelNotchAndAnArrowClickMoveByTextRows)
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(over, &event);
         } else {
-            bar->triggerAction(s.arrow);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, partOf(bar, s.arrow).center());
         }
         EXPECT_EQ(scroll->Value(1), s.expected) << s.what;
         EXPECT_EQ(w->pctIn()->y(), -s.expected) << s.what;

@@ -77,11 +77,6 @@ protected:
             out.push_back({m.prompt, m.style, m.title});
         return out;
     }
-
-    void expectNoProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
-    }
 };
 
 } // namespace ravo::testing

@@ -150,7 +150,7 @@ TEST_F(EditTest, ACurrentRowThatIsNotSelectedIsNotActedOn)
     agencies->list()->setCurrentItem(agencies->list()->topLevelItem(0));
     agencies->list()->clearSelection();
     agencies->DblClick();
-    agencies->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+    press(agencies, 3, "Hapus Data");
 
     EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(testhooks::modals().empty());

@@ -11,7 +11,10 @@
 #include "tests/app/shell/programfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -33,6 +36,49 @@ inline void press(ChildList *list, int position, const char *toolTip)
     ravo::testing::click(button);
 }
 
+// A double-click on a child list's row as the user makes it, the list first
+// brought into view: its window shown, its page turned to.
+inline void doubleClick(ChildList *list, int row)
+{
+    QTreeWidget *tree = list->list();
+    for (QWidget *w = tree; w->parentWidget(); w = w->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget());
+            tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+    }
+    tree->window()->show();
+    ASSERT_TRUE(tree->isVisible());
+    QTreeWidgetItem *item = tree->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << row;
+    // Through the window, so that Qt itself makes the second press a double-click.
+    QWidget *window = tree->window();
+    const QPoint at = tree->viewport()->mapTo(window, tree->visualItemRect(item).center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A window shown and made active, as the user finds it.
+inline void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Keys as the user presses them, to the control that has the focus.
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+inline void typeIn(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+}
+
 class EntryTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -46,6 +92,11 @@ protected:
     {
         resetEntryState();
         ProgramTest::TearDown();
+    }
+
+    void expectNoProblems()
+    {
+        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
     }
 
     // The registration row as the registration window stores it: kind, name

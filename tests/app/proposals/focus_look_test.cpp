@@ -56,13 +56,6 @@ int difference(QRgb a, QRgb b)
 
 class FocusLookTest : public EditTest {
 protected:
-    static void activate(QWidget *w)
-    {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
     // Presses Tab until the control has the focus, as a keyboard user gets there.
     static ::testing::AssertionResult tabTo(QWidget *control)
     {
@@ -101,7 +94,7 @@ TEST_P(FocusFrameTest, TheControlReachedWithTabIsFramed)
         window = std::make_unique<frmWizard5>();
     }
     ASSERT_TRUE(window);
-    activate(window.get());
+    showActive(window.get());
     auto *control = window->findChild<QWidget *>(QString::fromUtf8(c.name));
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(tabTo(control));
@@ -130,7 +123,7 @@ TEST_F(FocusLookTest, TheToolbarsFrameMovesWithTheArrowKeys)
     fullProposal();
     auto w = open();
     ASSERT_TRUE(w);
-    activate(w.get());
+    showActive(w.get());
     Toolbar *bar = w->childList(0)->toolbar();
     ASSERT_TRUE(tabTo(bar));
     ASSERT_EQ(bar->currentButton(), kTambahButton);

@@ -28,38 +28,12 @@ namespace {
 const QString kAsk = QStringLiteral("Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
 const QString kDeleted = QStringLiteral("Data telah berhasil dihapus.");
 
-// A key as the user presses it: to the control that has the focus.
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
-}
-
-void typeIn(const QString &text)
-{
-    QWidget *focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClicks(focus, text);
-}
-
-void showActive(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
-
 class KeyboardWalkTest : public WizardTest {
 protected:
     void SetUp() override
     {
         WizardTest::SetUp();
         registerInstitution("BUMN", "PT Pos Indonesia");
-    }
-    void expectNoProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
     }
 };
 
@@ -71,12 +45,12 @@ TEST_F(KeyboardWalkTest, CtrlPageDownFromTheTitleShowsLangkah2WithTheFocusInItsF
     frmWizard2 w;
     showActive(&w);
     ASSERT_EQ(QApplication::focusWidget(), w.txt(1));
-    press(Qt::Key_PageDown, kCtrl);
+    pressKey(Qt::Key_PageDown, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 1);
     EXPECT_EQ(w.tabs()->tabText(w.tabs()->currentIndex()), "Langkah 2");
     // The agency list comes first but holds no row and is off: its toolbar.
     EXPECT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
-    press(Qt::Key_PageUp, kCtrl);
+    pressKey(Qt::Key_PageUp, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), w.txt(1));
     EXPECT_TRUE(testhooks::msgBoxes().empty());
@@ -141,7 +115,7 @@ TEST_P(TurnPage, TheNextOrPreviousPageShowsWithItsFirstControlFocused)
     QWidget *start = c.from(w);
     start->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), start);
-    press(c.key, c.modifiers);
+    pressKey(c.key, c.modifiers);
     EXPECT_EQ(w.tabs()->currentIndex(), c.toPage);
     EXPECT_EQ(QApplication::focusWidget(), c.focus(w));
 }
@@ -154,13 +128,13 @@ TEST_F(KeyboardWalkTest, CtrlTabInAMultiLineBoxTurnsThePageAndTypesNoTab)
     frmWizard4 w;
     showActive(&w);
     ASSERT_EQ(QApplication::focusWidget(), w.txt(14));
-    press(Qt::Key_A, kCtrl);
+    pressKey(Qt::Key_A, kCtrl);
     typeIn(QStringLiteral("Latar"));
-    press(Qt::Key_Tab, kCtrl);
+    pressKey(Qt::Key_Tab, kCtrl);
     EXPECT_EQ(w.tabs()->currentIndex(), 1);
     EXPECT_EQ(w.txt(14)->property("text").toString(), "Latar");
     EXPECT_EQ(QApplication::focusWidget(), w.txt(16));
-    press(Qt::Key_Backtab, kCtrlShift);
+    pressKey(Qt::Key_Backtab, kCtrlShift);
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
     EXPECT_EQ(w.txt(16)->property("text").toString(), "-\r\n");
     EXPECT_EQ(w.txt(14)->property("text").toString(), "Latar");
@@ -174,28 +148,28 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
     frmWizard2 w;
     showActive(&w);
     typeIn(QStringLiteral("Pembangunan Jalan"));
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     typeIn(QStringLiteral("Road Building"));
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.cboBentukKegiatan());
-    press(Qt::Key_Down); // "Proyek Investasi"
-    press(Qt::Key_Down); // "Bantuan Teknik", key 2
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Down); // "Proyek Investasi"
+    pressKey(Qt::Key_Down); // "Bantuan Teknik", key 2
+    pressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.cboJenis());
-    press(Qt::Key_Down); // "Hibah"
-    press(Qt::Key_PageDown, kCtrl);
+    pressKey(Qt::Key_Down); // "Hibah"
+    pressKey(Qt::Key_PageDown, kCtrl);
     ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.txt(8));
-    press(Qt::Key_Backspace);
+    pressKey(Qt::Key_Backspace);
     typeIn(QStringLiteral("24"));
-    press(Qt::Key_Tab);
-    press(Qt::Key_Backspace);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_Backspace);
     typeIn(QStringLiteral("2011"));
-    press(Qt::Key_Tab);
+    pressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w.cmd_Man(0));
     testhooks::answerMsgBoxes({vbOK});
-    press(Qt::Key_Space);
+    pressKey(Qt::Key_Space);
     ASSERT_FALSE(w.txt(0)->text().isEmpty());
     const std::string id = w.txt(0)->text().toStdString();
     EXPECT_EQ(proposal(id), id + "|Pembangunan Jalan|Road Building|2|Hibah|BUMN|PT Pos Indonesia| |24|2011"
@@ -205,20 +179,20 @@ TEST_F(KeyboardWalkTest, StepIAndAnAgencyEnteredWithTheKeyboardAlone)
         ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
         ASSERT_EQ(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("txt(2)")));
         typeIn(QStringLiteral("Dinas Pekerjaan Umum"));
-        press(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         typeIn(QStringLiteral("Public Works Office"));
-        press(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("cmd_Man(0)")));
         testhooks::answerMsgBoxes({vbOK});
-        press(Qt::Key_Space);
+        pressKey(Qt::Key_Space);
     });
     // Back past the year and the duration to the toolbar, on its first
     // button that works now: "+".
     for (int i = 0; i < 3; ++i)
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), w.agencies()->toolbar());
     EXPECT_EQ(w.agencies()->toolbar()->currentButton(), 1);
-    press(Qt::Key_Return);
+    pressKey(Qt::Key_Return);
 
     const auto agencies = rows("SELECT IDUsulan, namaID, namaEN FROM tInstansiPelaksana");
     EXPECT_EQ(agencies, (std::vector<std::string>{id + "|Dinas Pekerjaan Umum|Public Works Office"}));
@@ -261,7 +235,7 @@ TEST_P(EscOnAStep, AsksAsTutupAsksAndDoesWhatItDoes)
         testhooks::answerMsgBoxes({vbYes, vbOK});
     else
         testhooks::answerMsgBoxes({vbNo});
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     std::vector<Box> expected = {{kAsk, 36, "RAVO"}};
     if (c.answer == vbYes)
         expected.push_back({kDeleted, 64, "RAVO"});
@@ -288,7 +262,7 @@ TEST_F(KeyboardWalkTest, EscOnAStepWithoutARowClosesItWithoutAQuestion)
     frmWizard2 w;
     showActive(&w);
     typeIn(QStringLiteral("Judul"));
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_TRUE(rows("SELECT IDUsulan FROM tUsulan").empty());
@@ -303,7 +277,7 @@ TEST_F(KeyboardWalkTest, EscInAnOpenComboListClosesOnlyTheList)
     showActive(&w);
     QComboBox *combo = w.cboBentukKegiatan();
     combo->setFocus(Qt::OtherFocusReason);
-    press(Qt::Key_Down, Qt::AltModifier);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
     QWidget *popup = combo->view()->window();
     ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
     ASSERT_NE(popup, &w);
@@ -325,12 +299,11 @@ TEST_F(EditEscTest, EscClosesTheEditFormAsTutupWithoutSaving)
     const std::string before = row();
     auto w = open();
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    showActive(w.get());
     w->txt(2)->setFocus(Qt::OtherFocusReason);
     typeIn(QStringLiteral(" changed"));
     ASSERT_EQ(static_cast<QLineEdit *>(w->txt(2))->text(), "Village Roads changed");
-    press(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(testhooks::msgBoxes().empty());
     EXPECT_EQ(row(), before);

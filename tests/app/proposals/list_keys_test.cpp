@@ -55,11 +55,6 @@ protected:
         }
         return focusName() == name;
     }
-
-    void expectNoProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
-    }
 };
 
 TEST_F(KeyboardTest, TheListsCaptionsShowTheirAccessKeys)

@@ -81,11 +81,6 @@ protected:
         ASSERT_EQ(found.size(), 1) << id.toStdString();
         w.lst_Usulan()->setCurrentItem(found.front());
     }
-
-    void expectNoProblems()
-    {
-        EXPECT_TRUE(testhooks::problems().isEmpty()) << testhooks::problems().join('\n').toStdString();
-    }
 };
 
 // Stands in for a window another part of the program builds, for one test.

@@ -260,19 +260,11 @@ void inDialog(WriteFailureTest &, ChildList *list, const QString &dialog, bool e
         attempt({[&] { click(d.cmd_Man(0)); },
                  [&d, widgets] { return texts(widgets) << (d.isVisible() ? "open" : "closed"); }});
     });
-    if (edit) {
-        list->list()->setCurrentItem(list->list()->topLevelItem(0));
-        list->DblClick();
-    } else {
-        list->ButtonClick(QStringLiteral("tbTambah"), kTambahButton);
-    }
+    if (edit)
+        doubleClick(list, 0);
+    else
+        press(list, 1, "Tambah Data");
     EXPECT_TRUE(ran) << dialog.toStdString() << " never showed";
-}
-
-void choose(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
 }
 
 const Writer kWriters[] = {
@@ -297,7 +289,7 @@ const Writer kWriters[] = {
          // selects the top row (50001, the last of the query) first.
          attempt({[&] {
                       agencies->list()->setCurrentItem(agencies->list()->topLevelItem(0));
-                      agencies->ButtonClick(QStringLiteral("tbHapus"), kHapusButton);
+                      press(agencies, 3, "Hapus Data");
                   },
                   [&] { return listKeys(agencies->list()); }});
      }},

@@ -3,6 +3,7 @@
 #include "app/reports/reportviewer.h"
 #include "app/reports/rptravo.h"
 #include "tests/app/reports/reportfixture.h"
+#include "tests/app/reports/viewerbuttons.h"
 #include "tests/platform/report/pdftext.h"
 
 #include <QAction>
@@ -157,7 +158,7 @@ TEST_F(ReportWindowTest, PrintShowsTheProposalAndTutupClosesBothWindows)
         EXPECT_EQ(viewer->findChild<QLabel *>("lblHalaman")->text(), "Halaman 1 dari 3");
         EXPECT_EQ(crtRAVO().text("InstansiText")->text, "Pemerintah Kabupaten Bogor (Propinsi Jawa Barat)");
         EXPECT_EQ(crtRAVO().subreport("subInstansiPelaksana")->rowCount(), 1);
-        viewer->findChild<QAction *>("actTerakhir")->trigger();
+        clickTool(viewer, "actTerakhir");
         EXPECT_EQ(viewer->currentPage(), 3);
         EXPECT_EQ(viewer->findChild<QLabel *>("lblHalaman")->text(), "Halaman 3 dari 3");
         tutup(w);
@@ -257,7 +258,7 @@ TEST_F(ReportWindowTest, SavedPdfHoldsTitleInstitutionAmountAndSignatory)
     addProposal(3, "Irigasi");
     select("3");
     testhooks::answerMsgBoxes({vbOK});
-    withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actSimpanPdf")->trigger(); });
+    withViewer(this, [](ReportViewer *v) { clickTool(v, "actSimpanPdf"); });
     showWindowModal("rptRAVO2", &list_);
     // Where it went is told once the file is there.
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
@@ -318,7 +319,7 @@ TEST_P(ProposedPdfPathTest, NameFromTheProposalInTheDocumentsFolder)
     addProposal(27, "Irigasi");
     select("27");
     pdfPath_.clear(); // the dialog is cancelled
-    withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actSimpanPdf")->trigger(); });
+    withViewer(this, [](ReportViewer *v) { clickTool(v, "actSimpanPdf"); });
     showWindowModal("rptRAVO2", &list_);
     EXPECT_EQ(proposed_, home_ + "/" + c.expected);
     EXPECT_TRUE(testhooks::msgBoxes().empty());
@@ -333,7 +334,7 @@ TEST_F(ReportWindowTest, PrintedThroughThePrinterChooser)
 {
     addProposal(3, "Cetak");
     select("3");
-    withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actCetak")->trigger(); });
+    withViewer(this, [](ReportViewer *v) { clickTool(v, "actCetak"); });
     showWindowModal("rptRAVO2", &list_);
     // Every page of the three reaches the printer, the title first.
     EXPECT_EQ(pdfPages(pdfPath_), 3);
@@ -349,7 +350,7 @@ TEST_F(ReportWindowTest, PdfIntoAFolderThatCannotBeWrittenReportsAnErrorAndLeave
     select("3");
     pdfPath_ = "/proc/ravo-usulan.pdf";
     testhooks::answerMsgBoxes({vbOK});
-    withViewer(this, [](ReportViewer *v) { v->findChild<QAction *>("actSimpanPdf")->trigger(); });
+    withViewer(this, [](ReportViewer *v) { clickTool(v, "actSimpanPdf"); });
     showWindowModal("rptRAVO2", &list_);
     ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
     EXPECT_TRUE(testhooks::msgBoxes()[0].prompt.startsWith("Berkas PDF \"/proc/ravo-usulan.pdf\" tidak dapat disimpan"));

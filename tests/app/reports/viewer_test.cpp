@@ -1,6 +1,7 @@
 #include "app/reports/reportviewer.h"
 #include "app/shell/testhooks.h"
 #include "platform/report/render.h"
+#include "tests/app/reports/viewerbuttons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,18 +57,18 @@ TEST_F(ViewerTest, PagesThroughTheReport)
     EXPECT_EQ(pageText(), "Halaman 1 dari 5");
     EXPECT_FALSE(action("actPertama")->isEnabled());
     EXPECT_FALSE(action("actSebelumnya")->isEnabled());
-    action("actBerikutnya")->trigger();
+    clickTool(&viewer_, "actBerikutnya");
     EXPECT_EQ(viewer_.currentPage(), 2);
     EXPECT_EQ(pageText(), "Halaman 2 dari 5");
     EXPECT_TRUE(action("actSebelumnya")->isEnabled());
-    action("actTerakhir")->trigger();
+    clickTool(&viewer_, "actTerakhir");
     EXPECT_EQ(viewer_.currentPage(), n);
     EXPECT_EQ(pageText(), "Halaman 5 dari 5");
     EXPECT_FALSE(action("actBerikutnya")->isEnabled());
     EXPECT_FALSE(action("actTerakhir")->isEnabled());
-    action("actSebelumnya")->trigger();
+    clickTool(&viewer_, "actSebelumnya");
     EXPECT_EQ(viewer_.currentPage(), n - 1);
-    action("actPertama")->trigger();
+    clickTool(&viewer_, "actPertama");
     EXPECT_EQ(viewer_.currentPage(), 1);
 }
 
@@ -89,7 +90,7 @@ TEST_F(ViewerTest, ThePictureIsThePageItNames)
     const QImage first = shown();
     EXPECT_EQ(first, drawn(1));
     for (const char *name : {"actBerikutnya", "actBerikutnya", "actTerakhir", "actSebelumnya"}) {
-        action(name)->trigger();
+        clickTool(&viewer_, name);
         const int page = viewer_.currentPage();
         EXPECT_EQ(pageText(), QString("Halaman %1 dari 5").arg(page));
         const QImage picture = shown();
@@ -111,7 +112,7 @@ TEST_F(ViewerTest, ANewPageIsShownFromItsTop)
     ASSERT_GT(bar->maximum(), 0);
     for (const char *name : {"actBerikutnya", "actBerikutnya", "actSebelumnya", "actTerakhir", "actPertama"}) {
         bar->setValue(bar->maximum());
-        action(name)->trigger();
+        clickTool(&viewer_, name);
         QApplication::processEvents();
         EXPECT_EQ(bar->value(), 0) << name;
     }

@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <clocale>
@@ -133,6 +135,9 @@ TEST_F(BoxRulesTest, TheFirstFigureTypedIntoABoxHoldingZeroReplacesIt)
     EXPECT_EQ(w.plain->text(), "2011");
 }
 
+// Typed decimals stay as typed while another window, a popup or the box's own
+// context menu takes the focus and gives it back; the focus moved on by the
+// user settles them.
 TEST_F(BoxRulesTest, UnderACommaDecimalLocaleTypedDecimalsWaitForTheFocusToLeave)
 {
     ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
@@ -141,11 +146,43 @@ TEST_F(BoxRulesTest, UnderACommaDecimalLocaleTypedDecimalsWaitForTheFocusToLeave
         w.amount->selectAll();
         QTest::keyClicks(w.amount, QStringLiteral("250000,75"));
         // Grouped up to the separator, then kept as typed.
+        ASSERT_EQ(w.amount->text(), "250.000,75");
+
+        // The box's own context menu, opened and closed by Esc.
+        const QPoint at(w.amount->width() / 2, w.amount->height() / 2);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w.amount->mapToGlobal(at));
+        QApplication::sendEvent(w.amount, &menuEvent);
+        QWidget *menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
         EXPECT_EQ(w.amount->text(), "250.000,75");
-        // Another window or a popup taking the focus is no end of the typing.
-        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(w.amount, &away);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(w.amount->text(), "250.000,75");
+
+        // A popup of the window (as a toolbar button's menu), opened and
+        // closed by Esc.
+        QMenu popup(&w.dialog);
+        popup.addAction(QStringLiteral("satu"));
+        popup.popup(w.dialog.mapToGlobal(QPoint(10, 100)));
+        ASSERT_EQ(QApplication::activePopupWidget(), &popup);
+        QTest::keyClick(&popup, Qt::Key_Escape);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w.amount);
+        EXPECT_EQ(w.amount->text(), "250.000,75");
+
+        // Another window, active, then closed.
+        {
+            QDialog other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            EXPECT_EQ(w.amount->text(), "250.000,75");
+        }
+        w.dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dialog));
+        EXPECT_EQ(QApplication::focusWidget(), w.amount);
+        EXPECT_EQ(w.amount->text(), "250.000,75");
+
         QTest::keyClick(w.amount, Qt::Key_Tab);
         EXPECT_EQ(w.dialog.focusWidget(), w.plain);
         // 250000.75 read whole, half away from zero.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace ravo;
+using ravo::testing::choose;
 
 namespace {
 

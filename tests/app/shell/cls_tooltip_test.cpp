@@ -1,5 +1,4 @@
 #include "app/shell/cls_tooltip.h"
-#include "platform/gdi/color.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -350,6 +349,7 @@ struct InkCase {
     const char *title;
     std::uint32_t fore, back; // 0: the system's colour
     QRgb wantInk;             // the text's colour when one is given, else 0
+    QRgb wantBack;            // the background's when one is given, else 0
 };
 
 void PrintTo(const InkCase &c, std::ostream *os)
@@ -384,7 +384,7 @@ TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
     // Below the text, in the margin of the body.
     const QRgb back = image.pixel(int(image.width() / 2), int((w->height() - 4) * ratio));
     if (c.back != 0)
-        EXPECT_EQ(back, QColor::fromRgb(gdi::toQRgb(c.back)).rgb());
+        EXPECT_EQ(back, c.wantBack);
     // The text is the last row of the body: its line above the margin.
     const int lineHeight = QFontMetrics(w->font()).height();
     const int margin = c.style == 1 ? 10 : 4;
@@ -408,14 +408,17 @@ TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ToolTipInkTest,
-    ::testing::Values(InkCase{"Plain", 0, false, 0, "", 0, 0, 0},
-                      InkCase{"PlainCentred", 0, true, 0, "", 0, 0, 0},
-                      InkCase{"Balloon", 1, false, 0, "", 0, 0, 0},
-                      InkCase{"BalloonWithTitle", 1, true, 1, "Perhatian", 0, 0, 0},
+    ::testing::Values(InkCase{"Plain", 0, false, 0, "", 0, 0, 0, 0},
+                      InkCase{"PlainCentred", 0, true, 0, "", 0, 0, 0, 0},
+                      InkCase{"Balloon", 1, false, 0, "", 0, 0, 0, 0},
+                      InkCase{"BalloonWithTitle", 1, true, 1, "Perhatian", 0, 0, 0, 0},
                       // 0xC00000 is blue, 0xC0FFFF light yellow (red in the lowest byte).
-                      InkCase{"PlainInItsColours", 0, false, 0, "", 0xC00000, 0xC0FFFF, qRgb(0, 0, 0xC0)},
-                      InkCase{"BalloonInItsColours", 1, false, 2, "Judul", 0x000080, 0xF0F0F0, qRgb(0x80, 0, 0)},
-                      InkCase{"BalloonLightOnDark", 1, true, 0, "", 0xFFFFFF, 0x402000, qRgb(0xFF, 0xFF, 0xFF)}),
+                      InkCase{"PlainInItsColours", 0, false, 0, "", 0xC00000, 0xC0FFFF, qRgb(0, 0, 0xC0),
+                              qRgb(0xFF, 0xFF, 0xC0)},
+                      InkCase{"BalloonInItsColours", 1, false, 2, "Judul", 0x000080, 0xF0F0F0, qRgb(0x80, 0, 0),
+                              qRgb(0xF0, 0xF0, 0xF0)},
+                      InkCase{"BalloonLightOnDark", 1, true, 0, "", 0xFFFFFF, 0x402000, qRgb(0xFF, 0xFF, 0xFF),
+                              qRgb(0x00, 0x20, 0x40)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

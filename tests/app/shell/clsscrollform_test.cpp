@@ -1,14 +1,13 @@
 #include "app/shell/clsscrollform.h"
 
 #include "tests/support/mouse.h"
+#include "tests/support/scrollbar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
@@ -18,6 +17,7 @@
 #include <stdexcept>
 
 using namespace ravo;
+using ravo::testing::partOf;
 
 namespace {
 
@@ -92,24 +92,6 @@ void systemWheel(QWidget *w, int angleDeltaY)
     // As QTest does: sendEvent would mark it as sent by the program.
     QSpontaneKeyEvent::setSpontaneous(&e);
     qApp->notify(w, &e);
-}
-
-QRect partOf(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = false;
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
 }
 
 void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)

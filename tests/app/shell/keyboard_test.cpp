@@ -43,7 +43,7 @@ void answerRealBox(const QString &caption, Seen *seen)
         seen->geometry = box->geometry();
         for (auto *b : buttons)
             if (b->text() == caption)
-                b->click();
+                click(b);
     });
 }
 
@@ -67,7 +67,7 @@ TEST_F(KeyboardShellTest, TheResetQuestionReadsYaTidakOverTheLauncher)
         }
         Seen seen;
         answerRealBox(QStringLiteral("&Tidak"), &seen);
-        info.cmdReset_Click();
+        click(info.cmdReset());
         EXPECT_EQ(seen.captions, QStringList({"&Ya", "&Tidak"}));
         EXPECT_EQ(seen.owner, &info);
         // Centred over the launcher (528 x 316 at 40, 50: centre 304, 208),

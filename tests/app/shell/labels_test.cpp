@@ -13,6 +13,7 @@
 #include <QTimer>
 
 using namespace ravo;
+using ravo::testing::choose;
 
 namespace {
 

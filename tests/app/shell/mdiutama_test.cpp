@@ -22,6 +22,7 @@
 #include <QTimer>
 
 using namespace ravo;
+using ravo::testing::choose;
 
 namespace {
 
@@ -46,13 +47,6 @@ protected:
     }
 
     static void closeLauncher(QWidget *window) { static_cast<QDialog *>(window)->done(0); }
-
-    static void chooseIn(QComboBox *combo, const QString &text)
-    {
-        const int index = combo->findText(text);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
 };
 
 TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
@@ -68,8 +62,8 @@ TEST_F(MainWindowTest, FirstRunAsksForTheInstitutionThenShowsTheLauncher)
         placed = window->pos();
         outer = w.frameGeometry().size();
         auto &form = *static_cast<frmCekInstansi *>(window);
-        chooseIn(form.cboInstansi(0), "BUMN");
-        chooseIn(form.cboInstansi(1), "PT Pos Indonesia (Persero)");
+        choose(form.cboInstansi(0), "BUMN");
+        choose(form.cboInstansi(1), "PT Pos Indonesia (Persero)");
         testhooks::answerMsgBoxes({vbOK});
         form.cmd_Man_Click(0);
     });

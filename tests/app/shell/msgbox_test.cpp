@@ -3,6 +3,7 @@
 #include "app/shell/testhooks.h"
 #include "app/shell/windows.h"
 #include "platform/db/db.h"
+#include "tests/support/mouse.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,7 +72,7 @@ TEST(MsgBoxTest, CaptionsAndCodesOfEveryButtonSet)
             EXPECT_EQ(captionsLeftToRight(*box), captions);
             for (auto *b : box->buttons())
                 if (b->text() == captions.back())
-                    b->click();
+                    ravo::testing::click(b);
             ASSERT_NE(box->clickedButton(), nullptr);
             EXPECT_EQ(box->clickedButton()->property("ravoCode").toInt(), set.codes.back());
         }
@@ -88,7 +89,7 @@ TEST(MsgBoxTest, PressingEachButtonOfARealBoxReturnsItsCode)
                 ASSERT_NE(box, nullptr);
                 for (auto *b : box->buttons())
                     if (b->text() == caption)
-                        b->click();
+                        ravo::testing::click(b);
             });
             EXPECT_EQ(XMsgBox("Tekan", set.style, "RAVO"), set.codes[i]) << "style " << set.style << " button " << i;
         }

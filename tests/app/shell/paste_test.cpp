@@ -1,7 +1,6 @@
 // Pastes into an amount box by every route a user takes, under a point-decimal
 // and a comma-decimal locale: the paste is read whole or refused whole, and
-// the box as it will show must fit its limit. And typed decimals under a
-// comma-decimal locale, kept while popups come and go.
+// the box as it will show must fit its limit.
 
 #include "app/shell/amountbox.h"
 #include "app/shell/textbox.h"
@@ -244,57 +243,6 @@ TEST_F(PasteTest, TheWholeTextMustStillReadAsAnAmount)
         paste(Route::CtrlV, w.amount, QString::fromUtf8(c.pasted));
         EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.shown));
     }
-}
-
-// Under a comma-decimal locale typed decimals stay as typed while another
-// window, a popup or the box's own context menu takes the focus and gives it
-// back; the focus moved on by the user settles them.
-TEST_F(PasteTest, TypedDecimalsWaitThroughPopupsUntilTheFocusLeaves)
-{
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is missing: run scripts/deps";
-    Window w;
-    w.amount->selectAll();
-    QTest::keyClicks(w.amount, QStringLiteral("250000,75"));
-    ASSERT_EQ(w.amount->text(), "250.000,75");
-
-    // The box's own context menu, opened and closed by Esc.
-    const QPoint at(w.amount->width() / 2, w.amount->height() / 2);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w.amount->mapToGlobal(at));
-    QApplication::sendEvent(w.amount, &menuEvent);
-    QWidget *menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(w.amount->text(), "250.000,75");
-    QTest::keyClick(menu, Qt::Key_Escape);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(w.amount->text(), "250.000,75");
-
-    // A popup of the window (as a toolbar button's menu), opened and closed
-    // by Esc.
-    QMenu popup(&w.dialog);
-    popup.addAction(QStringLiteral("satu"));
-    popup.popup(w.dialog.mapToGlobal(QPoint(10, 100)));
-    ASSERT_EQ(QApplication::activePopupWidget(), &popup);
-    QTest::keyClick(&popup, Qt::Key_Escape);
-    EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.amount);
-    EXPECT_EQ(w.amount->text(), "250.000,75");
-
-    // Another window, active, then closed.
-    {
-        QDialog other;
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        EXPECT_EQ(w.amount->text(), "250.000,75");
-    }
-    w.dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dialog));
-    EXPECT_EQ(QApplication::focusWidget(), w.amount);
-    EXPECT_EQ(w.amount->text(), "250.000,75");
-
-    QTest::keyClick(w.amount, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.plain);
-    EXPECT_EQ(w.amount->text(), "250.001"); // 250,000.75 read whole, half away from zero
 }
 
 } // namespace

@@ -24,6 +24,21 @@
 
 namespace ravo::testing {
 
+// Chooses an item by its position, as a click in the list does.
+inline void choose(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// Chooses an item by its text, as a click in the list does.
+inline void choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    choose(combo, index);
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,22 +59,6 @@ protected:
     }
 
     std::string dbPath() const { return dir_.file("fix.fap"); }
-
-    // Chooses an item by its position, as a click in the list does.
-    static void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-
-    // Chooses an item by its text, as a click in the list does.
-    static void choose(QComboBox *combo, const QString &text)
-    {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
 
     // A statement on the database, outside the program's connection.
     void sql(const std::string &text) { runSql(dbPath(), text); }
