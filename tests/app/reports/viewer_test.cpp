@@ -2,6 +2,7 @@
 #include "app/shell/testhooks.h"
 #include "platform/report/render.h"
 #include "tests/app/reports/viewerbuttons.h"
+#include "tests/support/framelook.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,6 +240,17 @@ TEST_F(ViewerKeysTest, TabReachesThePrintPageTurnAndZoomControls)
     EXPECT_EQ(QApplication::focusWidget(), button("actSebelumnya"));
     key(Qt::Key_Space);
     EXPECT_EQ(viewer_.currentPage(), 1);
+}
+
+// The toolbar button Tab lands on is framed plainly, not just tinted.
+TEST_F(ViewerKeysTest, TheButtonTabReachesIsFramed)
+{
+    QWidget *cetak = button("actCetak");
+    ASSERT_EQ(QApplication::focusWidget(), page());
+    const QImage without = cetak->grab().toImage();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cetak);
+    EXPECT_TRUE(framed(without, cetak->grab().toImage()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/shell/cls_tooltip.h"
+#include "tests/support/framelook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -359,11 +360,6 @@ void PrintTo(const InkCase &c, std::ostream *os)
 
 class ToolTipInkTest : public ::testing::TestWithParam<InkCase> {};
 
-int difference(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-}
-
 TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
 {
     const InkCase &c = GetParam();
@@ -395,8 +391,8 @@ TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
     for (int y = int((bottom - lineHeight) * ratio); y < int(bottom * ratio); ++y) {
         for (int x = int(margin * ratio); x < int((w->width() - margin) * ratio); ++x) {
             const QRgb px = image.pixel(x, y);
-            strongest = std::max(strongest, difference(px, back));
-            if (c.wantInk != 0 && difference(px, c.wantInk) < 30)
+            strongest = std::max(strongest, ravo::testing::colourDistance(px, back));
+            if (c.wantInk != 0 && ravo::testing::colourDistance(px, c.wantInk) < 30)
                 inkFound = true;
         }
     }
