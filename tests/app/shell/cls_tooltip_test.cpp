@@ -379,8 +379,9 @@ TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
     const qreal ratio = image.devicePixelRatio();
     // Below the text, in the margin of the body.
     const QRgb back = image.pixel(int(image.width() / 2), int((w->height() - 4) * ratio));
-    if (c.back != 0)
+    if (c.back != 0) {
         EXPECT_EQ(back, c.wantBack);
+    }
     // The text is the last row of the body: its line above the margin.
     const int lineHeight = QFontMetrics(w->font()).height();
     const int margin = c.style == 1 ? 10 : 4;
@@ -399,8 +400,9 @@ TEST_P(ToolTipInkTest, TheTextShowsInAColourOtherThanItsBackground)
     // Black on the pale yellow of a tip differs by about 600; 300 is what a
     // reader can still tell apart at a glance.
     EXPECT_GE(strongest, 300);
-    if (c.wantInk != 0)
+    if (c.wantInk != 0) {
         EXPECT_TRUE(inkFound);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ToolTipInkTest,
