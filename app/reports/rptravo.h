@@ -36,7 +36,6 @@ public:
 
 protected:
     QWidget *strip() const { return strip_; }
-    QLabel *tutup() const { return tutup_; }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
