@@ -184,12 +184,21 @@ void ReportViewer::refresh()
 {
     const int n = doc_.pageCount();
     pageLabel_->setText(QStringLiteral("Halaman %1 dari %2").arg(page_).arg(n));
+    auto enable = [this](const char *name, bool on) {
+        QAction *action = findChild<QAction *>(QString::fromUtf8(name));
+        // A focused button that goes off would pass the focus on along the
+        // Tab chain, to the zoom box at the end of the buttons, and the next
+        // PageUp would zoom; the page takes it back instead.
+        if (!on && toolbar_->widgetForAction(action)->hasFocus())
+            scroll_->setFocus(Qt::OtherFocusReason);
+        action->setEnabled(on);
+    };
     for (const char *name : {"actPertama", "actSebelumnya"})
-        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(page_ > 1);
+        enable(name, page_ > 1);
     for (const char *name : {"actBerikutnya", "actTerakhir"})
-        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(page_ < n);
+        enable(name, page_ < n);
     for (const char *name : {"actCetak", "actSimpanPdf"})
-        findChild<QAction *>(QString::fromUtf8(name))->setEnabled(n > 0);
+        enable(name, n > 0);
     if (page_ == 0) {
         pageView_->clear();
         pageView_->resize(0, 0);

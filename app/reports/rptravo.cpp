@@ -15,7 +15,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -71,21 +71,15 @@ ReportDialog::ReportDialog(const Frame &frame, QWidget *parent) : QDialog(parent
     font.setUnderline(true);
     tutup_->setFont(font);
     tutup_->installEventFilter(this);
+    // The key goes to the window that has the focus: over the signatory
+    // dialog, the report window takes it and closes alone.
+    escapeDoesWhatTutupDoes(this, tutup_);
     registerWindow(this);
 }
 
 ReportDialog::~ReportDialog()
 {
     unregisterWindow(this);
-}
-
-void ReportDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Esc does not close the signatory dialog; the report window takes it
-    // before it gets here.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 bool ReportDialog::eventFilter(QObject *watched, QEvent *event)
@@ -149,7 +143,6 @@ rptRAVO::rptRAVO(QWidget *parent) : ReportDialog({"rptRAVO", 13830, 8145, "Pictu
     // Placed below the strip's height: never seen.
     ui::label(strip(), QStringLiteral("Label1"), QStringLiteral("&Bagian I | Umum"), 1080, 1080, 6495, 255);
     viewer_ = ui::place(new ReportViewer(this), QStringLiteral("CRViewer1"), 600, 1320, 12645, 6285);
-    escapeDoesWhatTutupDoes(this, tutup());
 }
 
 bool rptRAVO::load()

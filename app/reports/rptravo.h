@@ -19,8 +19,7 @@ class ReportViewer;
 std::optional<std::int64_t> selectedProposalId();
 
 // A window of the printed proposal: a dark header strip whose "Tutup" link
-// closes the window. Esc closes the report window as "Tutup" does, not the
-// signatory dialog.
+// closes the window; Esc does what "Tutup" does.
 class ReportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -37,8 +36,6 @@ public:
 
 protected:
     QWidget *strip() const { return strip_; }
-    QLabel *tutup() const { return tutup_; }
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

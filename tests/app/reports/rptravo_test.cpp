@@ -203,6 +203,41 @@ TEST_F(ReportWindowTest, EscClosesTheReportWindowAsTutupDoes)
     EXPECT_TRUE(testhooks::msgBoxes().empty());
 }
 
+class SignatoryEscTest : public ReportWindowTest, public ::testing::WithParamInterface<const char *> {};
+
+// Esc on the signatory dialog does what its "Tutup" does, whichever of its
+// controls Tab left the focus on: the dialog closes with its texts filled and
+// a proposal selected, and nothing is printed.
+TEST_P(SignatoryEscTest, EscClosesTheDialogWithoutAReport)
+{
+    addProposal(1, "A");
+    select("1");
+    bool closed = false;
+    testhooks::onModal("rptRAVO2", [&](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClicks(QApplication::focusWidget(), "Menteri");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Budi");
+        for (int i = 0; i < 3 && QApplication::focusWidget()->objectName() != GetParam(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), GetParam());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        closed = !w->isVisible();
+    });
+    showWindowModal("rptRAVO2", &list_);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(modalNames(), QStringList{"rptRAVO2"});
+    EXPECT_EQ(findWindow("rptRAVO2"), nullptr);
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, SignatoryEscTest, ::testing::Values("txt(0)", "txt(1)", "cmd_Man(0)"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return c == '(' || c == ')' || c == '_'; });
+                             return name;
+                         });
+
 struct UnprintableCase {
     const char *name;
     QString selected; // empty: nothing selected

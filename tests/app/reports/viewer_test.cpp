@@ -242,6 +242,45 @@ TEST_F(ViewerKeysTest, TabReachesThePrintPageTurnAndZoomControls)
     EXPECT_EQ(viewer_.currentPage(), 1);
 }
 
+struct ButtonGoesOff {
+    const char *action;
+    int pagesDown;  // PageDown presses on the page before the button is pressed
+    int page;       // shown once the button has turned off
+    Qt::Key key;    // then pressed
+    int pageAfter;  // shown after it
+};
+
+class ButtonGoesOffTest : public ViewerKeysTest, public ::testing::WithParamInterface<ButtonGoesOff> {};
+
+// A page button reached with Tab and pressed with Space turns itself off on
+// the first or last page: the focus goes back to the page, not on to the zoom
+// box, so the page keys still turn the page and the zoom stays.
+TEST_P(ButtonGoesOffTest, TheFocusGoesBackToThePage)
+{
+    const ButtonGoesOff &c = GetParam();
+    for (int i = 0; i < c.pagesDown; ++i)
+        key(Qt::Key_PageDown);
+    QWidget *pressed = button(c.action);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != pressed; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pressed);
+    key(Qt::Key_Space);
+    ASSERT_EQ(viewer_.currentPage(), c.page);
+    ASSERT_FALSE(pressed->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), page());
+    key(c.key);
+    EXPECT_EQ(viewer_.currentPage(), c.pageAfter);
+    EXPECT_EQ(viewer_.findChild<QComboBox *>("cboZoom")->currentText(), "100%");
+    EXPECT_EQ(viewer_.zoom(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ButtonGoesOffTest,
+                         ::testing::Values(ButtonGoesOff{"actTerakhir", 0, 5, Qt::Key_PageUp, 4},
+                                           ButtonGoesOff{"actPertama", 4, 1, Qt::Key_PageDown, 2},
+                                           ButtonGoesOff{"actBerikutnya", 3, 5, Qt::Key_PageUp, 4},
+                                           ButtonGoesOff{"actSebelumnya", 1, 1, Qt::Key_PageDown, 2}),
+                         [](const auto &info) { return std::string(info.param.action); });
+
 // The toolbar button Tab lands on is framed plainly, not just tinted.
 TEST_F(ViewerKeysTest, TheButtonTabReachesIsFramed)
 {

@@ -1,0 +1,127 @@
+// Esc on the two windows of the printed proposal as openbox shows them: real
+// windows on an X server, real modal loops, keys sent to the focused control.
+
+#include "app/reports/reports.h"
+#include "app/shell/windows.h"
+#include "tests/app/reports/reportfixture.h"
+#include "tests/desktop/x11window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace ravo::testing {
+namespace {
+
+class ReportsDesktopTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server (scripts/desktop-tests)";
+        ASSERT_TRUE(windowManagerRuns()) << "no window manager runs on the display";
+        ReportTest::SetUp();
+        // Real modal windows.
+        testhooks::end();
+        registerReportWindows();
+        // The proposal list as the report reads it, proposal 1 selected.
+        addProposal(1, "A");
+        list_.setObjectName("frm_List_Usulan");
+        auto *lst = new QTreeWidget(&list_);
+        lst->setObjectName("lst_Usulan");
+        lst->setCurrentItem(new QTreeWidgetItem(lst, QStringList{"1"}));
+        registerWindow(&list_);
+        list_.resize(600, 400);
+        list_.show();
+        ASSERT_TRUE(waitManaged(&list_));
+    }
+    void TearDown() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        list_.hide();
+        testhooks::begin();
+        ReportTest::TearDown();
+    }
+
+    static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+
+    // Once the named window is shown modally, framed and active, runs body
+    // on it; a window body leaves open is hidden, so that no test hangs. The
+    // watch ends with the test.
+    void whenShown(const char *name, std::function<void(QWidget *)> body)
+    {
+        auto *poll = new QTimer(&list_);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            QPointer<QWidget> window = findWindow(QString::fromUtf8(name));
+            if (!window || !window->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            EXPECT_TRUE(waitManaged(window)) << name << " was never framed";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << name << " never became active";
+            body(window);
+            if (window && window->isVisible())
+                window->hide();
+        });
+        poll->start();
+    }
+
+    // The signatory's texts typed in, as the user fills them.
+    static void fillSignatory()
+    {
+        QTest::keyClicks(QApplication::focusWidget(), "Menteri");
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Budi");
+    }
+
+    QWidget list_;
+};
+
+TEST_F(ReportsDesktopTest, EscClosesTheSignatoryDialogWithoutAReport)
+{
+    bool closed = false;
+    bool reportShown = false;
+    whenShown("rptRAVO2", [&](QWidget *w) {
+        fillSignatory();
+        key(Qt::Key_Escape);
+        closed = !w->isVisible();
+    });
+    // A report that Esc would open is noted and closed.
+    whenShown("rptRAVO", [&](QWidget *) { reportShown = true; });
+    showWindowModal("rptRAVO2", &list_);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(reportShown);
+    EXPECT_EQ(findWindow("rptRAVO"), nullptr);
+}
+
+// Printed by keyboard, the report window comes over the signatory dialog and
+// takes Esc for itself: it closes, the dialog is still shown.
+TEST_F(ReportsDesktopTest, EscOnTheReportWindowClosesItAlone)
+{
+    bool reportClosed = false;
+    bool signatoryShown = false;
+    whenShown("rptRAVO2", [&](QWidget *w) {
+        fillSignatory();
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w->findChild<QWidget *>("cmd_Man(0)"));
+        whenShown("rptRAVO", [&](QWidget *report) {
+            key(Qt::Key_Escape);
+            reportClosed = !report->isVisible();
+            signatoryShown = w->isVisible();
+        });
+        key(Qt::Key_Space);
+    });
+    showWindowModal("rptRAVO2", &list_);
+    EXPECT_TRUE(reportClosed);
+    EXPECT_TRUE(signatoryShown);
+}
+
+} // namespace
+} // namespace ravo::testing
