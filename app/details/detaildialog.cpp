@@ -219,7 +219,7 @@ void DetailDialog::save()
         if (add && !rs_->editPending())
             rs_->addNew();
         for (int i = 1; i <= member_.lastColumn; ++i)
-            rs_->setValue(i, boxText(i).toStdString());
+            setColumnFromBox(*rs_, i, boxWidget(i), boxText(i));
         rs_->update();
     } catch (const std::exception &e) {
         // The layer keeps a refused row refused until it is cancelled: a

@@ -411,7 +411,7 @@ void frmEdit::save()
             // without grouping.
             if (i == 8 || i == 9 || i == 13)
                 value = wholeNumberText(value).value_or(value);
-            rs_->setValue(i, value.toStdString());
+            setColumnFromBox(*rs_, i, txt(i), value);
         }
         rs_->update();
     } catch (...) {

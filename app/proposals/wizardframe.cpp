@@ -1,4 +1,5 @@
 #include "app/proposals/wizardframe.h"
+#include "app/shell/amountbox.h"
 
 #include "app/shell/closekeys.h"
 #include "app/shell/designer.h"
@@ -225,7 +226,7 @@ void WizardStep::saveColumns(int first, int last, const std::function<QString(in
     if (checks && !checks())
         return;
     for (int i = first; i <= last; ++i)
-        rs.setValue(i, text(i).toStdString());
+        setColumnFromBox(rs, i, findChild<QWidget *>(QStringLiteral("txt(%1)").arg(i)), text(i));
     // The confirmation follows the write: a refused value is reported by the
     // handler's guard alone, and nothing is written.
     rs.update();

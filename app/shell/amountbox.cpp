@@ -163,6 +163,43 @@ QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings)
     return negative && digits != QLatin1String("0") ? negativeForm(number, settings) : number;
 }
 
+QString decimalSeparator()
+{
+    return fromUtf8(nls::userNumberSettings().decimalSeparator);
+}
+
+namespace {
+
+// Cents: the most decimal digits an amount of dollars has.
+constexpr qsizetype kMostDecimals = 2;
+
+// The digits after the decimal separator, up to the first that is none.
+qsizetype decimalDigits(QStringView text, const QString &decimal)
+{
+    const qsizetype at = decimal.isEmpty() ? -1 : text.indexOf(decimal);
+    if (at < 0)
+        return 0;
+    qsizetype n = 0;
+    for (qsizetype i = at + decimal.size(); i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
+        ++n;
+    return n;
+}
+
+bool isSpaceSeparator(QChar c)
+{
+    return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+}
+
+} // namespace
+
+std::optional<std::int64_t> readTypedAmount(const QString &text)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    if (decimalDigits(text, fromUtf8(settings.decimalSeparator)) > kMostDecimals)
+        return std::nullopt;
+    return readAmount(text, settings);
+}
+
 std::optional<std::int64_t> readFigures(const QString &text)
 {
     const nls::NumberSettings settings = nls::userNumberSettings();
@@ -183,7 +220,33 @@ std::optional<std::int64_t> readFigures(const QString &text)
             return std::nullopt;
         }
     }
-    return readAmount(text, settings);
+    return readTypedAmount(text);
+}
+
+std::optional<QString> pastedFigures(const QString &pasted)
+{
+    const nls::NumberSettings settings = nls::userNumberSettings();
+    const QString group = fromUtf8(settings.groupSeparator);
+    QString text = pasted.trimmed();
+    // Other programs write a space-grouped amount with whichever space they have.
+    if (group.size() == 1 && isSpaceSeparator(group.at(0)))
+        for (QChar &c : text)
+            if (isSpaceSeparator(c))
+                c = group.at(0);
+    if (!readFigures(text))
+        return std::nullopt;
+    // A separator anywhere else may stand for a decimal separator of other
+    // settings ("1,5" meant as one and a half): the text means no one amount.
+    const QString decimal = fromUtf8(settings.decimalSeparator);
+    const qsizetype point = decimal.isEmpty() ? -1 : text.indexOf(decimal);
+    const QString whole = point < 0 ? text : text.left(point);
+    if (!group.isEmpty() && whole.contains(group)) {
+        QString digits = whole;
+        digits.remove(group);
+        if (grouped(digits, settings) != whole)
+            return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<QString> wholeAmountText(const QString &text)
@@ -197,10 +260,9 @@ std::optional<QString> wholeAmountText(const QString &text)
 
 std::optional<std::int64_t> amountSum(const QStringList &texts)
 {
-    const nls::NumberSettings settings = nls::userNumberSettings();
     std::int64_t sum = 0;
     for (const QString &t : texts) {
-        const std::int64_t v = readAmount(t, settings).value_or(0);
+        const std::int64_t v = readTypedAmount(t).value_or(0);
         if (__builtin_add_overflow(sum, v, &sum))
             return std::nullopt;
     }
@@ -233,6 +295,19 @@ std::optional<QString> wholeNumberText(const QString &text)
 
 namespace {
 
+constexpr char kAmountBoxProperty[] = "ravoAmountBox";
+
+// The typed characters an amount box takes: the design's digits and comma,
+// and the decimal separator of the settings, so that decimals can be typed
+// where it is a point.
+void amountKeyRule(std::int16_t &keyAscii)
+{
+    const QString decimal = decimalSeparator();
+    if (decimal.size() == 1 && keyAscii == static_cast<std::int16_t>(decimal.at(0).unicode()))
+        return;
+    HanyaAngka(keyAscii);
+}
+
 // An amount box: the rule applied on every change, except while the user
 // types decimals after the regional settings' decimal separator; those are
 // read with the whole text once the focus leaves the box or a handler of the
@@ -243,14 +318,22 @@ public:
     {
         box->installEventFilter(this);
         QObject::connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
-        apply();
+        apply(false);
     }
 
-    void apply()
+    // typed: the text is what the user typed, decimals included; one with
+    // more decimals than cents is left as typed, for the save to refuse.
+    void apply(bool typed)
     {
         if (pending() == this)
             pending() = nullptr;
-        if (const auto formatted = wholeAmountText(box_->text()); formatted && *formatted != box_->text())
+        const QString text = box_->text();
+        std::optional<QString> formatted;
+        if (!typed)
+            formatted = wholeAmountText(text);
+        else if (const auto amount = readTypedAmount(text))
+            formatted = formatWholeAmount(*amount);
+        if (formatted && *formatted != text)
             box_->setTextByCode(*formatted); // its own change finds the text formatted
         box_->setCursorPosition(static_cast<int>(box_->text().size()));
     }
@@ -271,7 +354,7 @@ protected:
         if (event->type() == QEvent::FocusOut && pending() == this) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                apply();
+                apply(true);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -279,7 +362,7 @@ protected:
 private:
     void changed()
     {
-        const QString decimal = fromUtf8(nls::userNumberSettings().decimalSeparator);
+        const QString decimal = decimalSeparator();
         const bool typing = box_->typing() || (box_->userEditing() && pending() == this);
         if (typing && !decimal.isEmpty() && box_->text().contains(decimal)) {
             if (pending() && pending() != this)
@@ -287,7 +370,7 @@ private:
             pending() = this;
             return;
         }
-        apply();
+        apply(false);
     }
 
     TextBox *box_;
@@ -297,7 +380,8 @@ private:
 
 void useAmountRule(TextBox *box, int limit)
 {
-    box->setKeyRule(HanyaAngka);
+    box->setProperty(kAmountBoxProperty, true);
+    box->setKeyRule(amountKeyRule);
     box->setLimit(limit);
     box->setAlignment(Qt::AlignRight);
     box->setShownAs(wholeAmountText);
@@ -307,7 +391,17 @@ void useAmountRule(TextBox *box, int limit)
 void settleTypedAmount()
 {
     if (AmountRule *rule = AmountRule::pending())
-        rule->apply();
+        rule->apply(true);
+}
+
+void setColumnFromBox(db::Recordset &rs, int column, const QWidget *box, const QString &value)
+{
+    if (box && box->property(kAmountBoxProperty).toBool()) {
+        const QString text = static_cast<const QLineEdit *>(box)->text();
+        if (!readTypedAmount(text))
+            throw db::notAnAmount(text.toStdString(), rs.fieldName(column));
+    }
+    rs.setValue(column, value.toStdString());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // amounts, where a box that holds no number counts zero and an overflow is
 // reported instead of wrapping.
 
+#include "platform/db/db.h"
 #include "platform/nls/nls.h"
 
 #include <QString>
@@ -49,18 +50,34 @@ QString formatWideAmount(WideAmount scaled, const nls::NumberSettings &settings)
 // amount counts zero.
 WideAmount wideAmountSum(const QStringList &texts);
 
+// The regional settings' decimal separator.
+QString decimalSeparator();
+
+// An amount as the user writes one, in dollars and cents: read as readAmount
+// reads it, but nothing for a text with more than two decimal digits, which
+// stands for no amount a user means ("250,000" where the comma is the decimal
+// separator was meant as 250 thousand).
+std::optional<std::int64_t> readTypedAmount(const QString &text);
+
 // The amount of a text of figures: nothing but the digits 0-9, the regional
 // settings' group separator and at most one decimal separator, read as
-// readAmount reads it; nothing for any other text (a sign, a letter, a digit
-// of another script) or one beyond the currency range.
+// readTypedAmount reads it; nothing for any other text (a sign, a letter, a
+// digit of another script) or one beyond the currency range.
 std::optional<std::int64_t> readFigures(const QString &text);
+
+// A pasted text as a box of figures takes it: trimmed, any kind of space
+// read as the group separator where the settings group with a space, and
+// then figures (readFigures) whose group separators stand where the box
+// itself would write them, or none at all. Nothing for any other text.
+std::optional<QString> pastedFigures(const QString &pasted);
 
 // The text the rule writes back for a box's text: the amount as a whole
 // number; nothing when the text holds no amount (the box keeps it).
 std::optional<QString> wholeAmountText(const QString &text);
 
-// The sum of amounts (ten-thousandths); a text without an amount counts zero.
-// Nothing when the sum leaves the currency range.
+// The sum of amounts (ten-thousandths); a text without an amount
+// (readTypedAmount) counts zero. Nothing when the sum leaves the currency
+// range.
 std::optional<std::int64_t> amountSum(const QStringList &texts);
 
 // A whole number typed with grouping separators ("1,2" becomes "12"), as the
@@ -69,17 +86,25 @@ std::optional<std::int64_t> amountSum(const QStringList &texts);
 std::optional<QString> wholeNumberText(const QString &text);
 
 // Makes the box an amount box: typing takes only "0123456789," (HanyaAngka)
-// up to limit characters (0 for none); a paste is taken as the box of figures
-// takes it (pasteInto), the limit holding for the text as formatted; every
-// change of its text re-formats it as a whole amount and puts the caret at the
-// end. Once the regional settings' decimal separator is typed, the text stays
-// as typed until the focus leaves the box or settleTypedAmount runs.
+// and the regional settings' decimal separator, up to limit characters (0 for
+// none); a paste is taken as the box of figures takes it (pasteInto), the
+// limit holding for the text as formatted; every change of its text
+// re-formats it as a whole amount and puts the caret at the end. Once the
+// decimal separator is typed, the text stays as typed until the focus leaves
+// the box or settleTypedAmount runs, and is then rounded to a whole amount;
+// typed decimals beyond the cents stay as typed (readTypedAmount).
 void useAmountRule(TextBox *box, int limit);
 
 // Applies the rule to the amount box still holding typed decimals, if any:
 // a handler reached without the focus leaving the box (an access key, a
 // toolbar button) reads the amount as the box will show it.
 void settleTypedAmount();
+
+// Writes value (what the window makes of box's text) into column of rs. The
+// text of an amount box must read as an amount (readTypedAmount), else the
+// write is refused as a text that is no amount is refused, and nothing is
+// written.
+void setColumnFromBox(db::Recordset &rs, int column, const QWidget *box, const QString &value);
 
 // Keeps total showing the sum of the boxes (formatted as a whole amount) on
 // every change of any of them; an overflowing sum empties it.

@@ -2,7 +2,6 @@
 
 #include "app/shell/amountbox.h"
 #include "app/shell/validasi.h"
-#include "platform/nls/nls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +84,7 @@ bool hasFigure(QStringView text)
 // shows what it is given, and holds whole numbers only.
 std::optional<QString> shownAsWholeNumber(const QString &text)
 {
-    const QString decimal = QString::fromStdString(nls::userNumberSettings().decimalSeparator);
+    const QString decimal = decimalSeparator();
     if (!decimal.isEmpty() && text.contains(decimal))
         return std::nullopt;
     return text;
@@ -136,20 +135,27 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
                 kept += c;
     }
 
-    QString result = before + kept + after;
-    qsizetype caret = head + kept.size();
-    if (figures && previous == QLatin1String("0") && hasFigure(kept)) {
-        result = kept;
-        caret = kept.size();
-    }
-    if (rules.limit > 0 && characterCount(result) > rules.limit) {
-        kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - others));
-        result = before + kept + after;
-        caret = head + kept.size();
-    }
+    // In a box of figures that holds only "0" the first figure takes its place.
+    const bool replacesZero = figures && previous == QLatin1String("0") && hasFigure(kept);
+    const auto compose = [&](const QString &k) { return replacesZero ? k : before + k + after; };
+    if (rules.limit > 0 && characterCount(compose(kept)) > rules.limit)
+        kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - (replacesZero ? 0 : others)));
+    // While decimals are typed the box shows the amount they will settle to:
+    // that must fit the limit too.
+    const QString decimal = figures && rules.shownAs && rules.limit > 0 ? decimalSeparator() : QString();
+    const auto shownTooLong = [&](const QString &k) {
+        const QString whole = compose(k);
+        if (decimal.isEmpty() || !whole.contains(decimal))
+            return false;
+        const std::optional<QString> shown = rules.shownAs(whole);
+        return shown && characterCount(*shown) > rules.limit;
+    };
+    while (!kept.isEmpty() && shownTooLong(kept))
+        kept.chop(1); // figures: no pair to split
+    const QString result = compose(kept);
     if (result == edited)
         return edited;
-    cursor = static_cast<int>(caret);
+    cursor = static_cast<int>(replacesZero ? kept.size() : head + kept.size());
     return result;
 }
 
@@ -168,10 +174,17 @@ std::optional<Paste> pasteInto(const QString &text, int selectionStart, int sele
     }
     // Read whole or refused whole: a character dropped from a paste may change
     // the amount it gives (a sign, a letter standing for a power of ten).
-    const QString taken = pasted.trimmed();
-    if (!readFigures(taken))
+    const std::optional<QString> figures = pastedFigures(pasted);
+    if (!figures)
         return std::nullopt;
-    const Paste paste = text == QLatin1String("0") ? Paste{0, 1, taken} : Paste{from, to, taken};
+    const QString &taken = *figures;
+    const bool zero = text == QLatin1String("0");
+    const Paste paste = zero ? Paste{0, 1, taken} : Paste{from, to, taken};
+    // A decimal separator pasted before figures of the box would turn them
+    // into decimals, and rounding would drop them.
+    const QString decimal = decimalSeparator();
+    if (!zero && !decimal.isEmpty() && taken.contains(decimal) && hasFigure(QStringView(text).mid(paste.to)))
+        return std::nullopt;
     const QString whole = text.left(paste.from) + taken + text.mid(paste.to);
     if (!readFigures(whole))
         return std::nullopt;

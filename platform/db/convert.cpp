@@ -212,6 +212,11 @@ std::optional<std::int64_t> parseCurrency(std::string_view text, const NumberSep
     return static_cast<std::int64_t>(scaled);
 }
 
+DbError notAnAmount(std::string_view text, const std::string &column)
+{
+    return DbError(SQLITE_MISMATCH, quoted(text) + " bukan jumlah uang yang sah untuk kolom " + column + ".");
+}
+
 Value valueFromText(const ColumnType &type, const std::string &text, const std::string &column)
 {
     switch (type.kind) {
@@ -225,7 +230,7 @@ Value valueFromText(const ColumnType &type, const std::string &text, const std::
     case ColumnKind::Currency: {
         auto scaled = parseCurrency(text, numberSeparators());
         if (!scaled)
-            refuse(SQLITE_MISMATCH, quoted(text) + " bukan jumlah uang yang sah untuk kolom " + column + ".");
+            throw notAnAmount(text, column);
         return *scaled;
     }
     case ColumnKind::Integer: {

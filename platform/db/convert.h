@@ -29,6 +29,9 @@ ColumnType columnTypeFromDecl(std::string_view decl);
 // in its message) when the text cannot be stored.
 Value valueFromText(const ColumnType &type, const std::string &text, const std::string &column);
 
+// The refusal a write gives for a text that is no amount, naming the column.
+DbError notAnAmount(std::string_view text, const std::string &column);
+
 // The text a stored value reads as.
 std::string textFromValue(const ColumnType &type, const Value &value);
 

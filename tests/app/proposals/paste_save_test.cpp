@@ -1,6 +1,6 @@
-// Amounts pasted into the proposal's totals and saved: what the database
-// holds is the amount the paste reads, or the box's amount where the paste
-// was refused.
+// Amounts pasted or typed into the proposal's totals and saved: what the
+// database holds is the amount the text reads, the box's amount where a paste
+// was refused, and nothing new where the typed text reads as no amount.
 
 #include "app/proposals/frmwizard3.h"
 #include "tests/app/proposals/editfixture.h"
@@ -78,6 +78,93 @@ TEST_F(EditTest, AmountsPastedIntoTheEditFormAreStoredAsRead)
         EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40001"), std::vector<std::string>{c.stored});
     }
     expectNoProblems();
+}
+
+struct Typed {
+    const char *locale;
+    const char *keys;
+    const char *stored; // null: refused with the message below
+};
+
+const Typed kTyped[] = {
+    {"C", "1500.75", "1501"},
+    {"C", "0.4", "0"},
+    {"id_ID.UTF-8", "1500,75", "1501"},
+    {"id_ID.UTF-8", "250,000", nullptr}, // three decimals: meant as 250 thousand
+    {"de_DE.UTF-8", "1,500", nullptr},
+};
+
+// What the save says of a typed "250,000" or "1,500" in the loan box.
+std::vector<ShownBox> refusal(const char *keys)
+{
+    return {{QStringLiteral("\"%1\" bukan jumlah uang yang sah untuk kolom pinjaman.").arg(QString::fromUtf8(keys)), 16,
+             QStringLiteral("Kesalahan")}};
+}
+
+// The boxes shown since the first of them.
+std::vector<ShownBox> boxesSince(std::size_t first)
+{
+    std::vector<ShownBox> out;
+    const auto &all = testhooks::msgBoxes();
+    for (std::size_t i = first; i < all.size(); ++i)
+        out.push_back({all[i].prompt, all[i].style, all[i].title});
+    return out;
+}
+
+// Step II fresh: typed into the loan box, then "Simpan" clicked.
+TEST_F(WizardTest, AmountsTypedIntoStepIIAreStoredAsReadOrRefused)
+{
+    frmWizard2 w2;
+    openProposal(w2);
+    for (const Typed &c : kTyped) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("UPDATE tUsulan SET pinjaman = NULL WHERE IDUsulan = 40000");
+        frmWizard3 w;
+        showActive(&w);
+        QLineEdit *loan = w.txt(10);
+        ASSERT_EQ(loan->text(), "0");
+        loan->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(loan, QString::fromUtf8(c.keys));
+        testhooks::answerMsgBoxes({vbOK});
+        const std::size_t shown = testhooks::msgBoxes().size();
+        click(w.cmd_Man(0));
+        if (c.stored) {
+            EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40000"), std::vector<std::string>{c.stored});
+        } else {
+            EXPECT_EQ(boxesSince(shown), refusal(c.keys));
+            EXPECT_EQ(rows("SELECT pinjaman IS NULL FROM tUsulan WHERE IDUsulan = 40000"), std::vector<std::string>{"1"});
+            EXPECT_EQ(loan->text(), QString::fromUtf8(c.keys));
+        }
+    }
+}
+
+// The edit form: the stored loan of 1,500,000 selected and typed over.
+TEST_F(EditTest, AmountsTypedIntoTheEditFormAreStoredAsReadOrRefused)
+{
+    for (const Typed &c : kTyped) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("DELETE FROM tUsulan");
+        fullProposal();
+        const std::string before = row();
+        auto w = open();
+        ASSERT_TRUE(w);
+        QWidget *loan = w->txt(10);
+        loan->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(loan, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(loan, QString::fromUtf8(c.keys));
+        testhooks::answerMsgBoxes({vbOK});
+        const std::size_t shown = testhooks::msgBoxes().size();
+        click(w->cmd_Man(0));
+        if (c.stored) {
+            EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40001"), std::vector<std::string>{c.stored});
+        } else {
+            EXPECT_EQ(boxesSince(shown), refusal(c.keys));
+            EXPECT_EQ(row(), before);
+            EXPECT_EQ(w->text(10), QString::fromUtf8(c.keys));
+        }
+    }
 }
 
 } // namespace

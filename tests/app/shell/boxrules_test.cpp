@@ -213,6 +213,63 @@ TEST_F(BoxRulesTest, UnderEnglishTheCommaGroupsAsTyped)
     EXPECT_EQ(w.amount->text(), "3,000,005");
 }
 
+// Amounts typed key by key into a box showing "0", then Tab: the settings'
+// decimal separator is typed like any figure, the decimals wait while the
+// user types and are rounded to whole dollars once the focus leaves; more
+// decimals than cents stay as typed, for the save to refuse; the limit of
+// fourteen holds for the amount as it will show.
+TEST_F(BoxRulesTest, TypedAmountsAreReadAsTheUserMeansThem)
+{
+    struct Case {
+        const char *locale;
+        const char *keys;
+        const char *afterHome; // typed after Home, or nothing
+        const char *typed;     // the box before Tab
+        const char *left;      // the box after Tab
+    };
+    const char *const kNines = "999999999999999";
+    const Case cases[] = {
+        {"C", "1500.75", nullptr, "1,500.75", "1,501"},
+        {"C", "1,500.75", nullptr, "1,500.75", "1,501"},
+        {"C", "0.4", nullptr, "0.4", "0"},
+        {"C", "250.755", nullptr, "250.755", "250.755"},
+        {"C", "250,000", nullptr, "250,000", "250,000"},
+        {"C", "12a,5.", nullptr, "125.", "125"},
+        // The comma groups: the caret goes to the end after each figure.
+        {"C", "9,", kNines, "99,999,999,999", "99,999,999,999"},
+        {"de_DE.UTF-8", "1500.75", nullptr, "150.075", "150.075"}, // the point groups: not typed
+        {"de_DE.UTF-8", "1,500.75", nullptr, "1,50075", "1,50075"},
+        {"de_DE.UTF-8", "0.4", nullptr, "4", "4"},
+        {"de_DE.UTF-8", "250.755", nullptr, "250.755", "250.755"},
+        {"de_DE.UTF-8", "250,000", nullptr, "250,000", "250,000"},
+        {"de_DE.UTF-8", "12a,5.", nullptr, "12,5", "13"},
+        // 99.999.999.999 is fourteen characters; one more 9 would make fifteen.
+        {"de_DE.UTF-8", "9,", kNines, "99999999999,", "99.999.999.999"},
+        {"id_ID.UTF-8", "1500.75", nullptr, "150.075", "150.075"},
+        {"id_ID.UTF-8", "1,500.75", nullptr, "1,50075", "1,50075"},
+        {"id_ID.UTF-8", "0.4", nullptr, "4", "4"},
+        {"id_ID.UTF-8", "250,000", nullptr, "250,000", "250,000"},
+        {"id_ID.UTF-8", "250,75", nullptr, "250,75", "251"},
+        {"id_ID.UTF-8", "12a,5.", nullptr, "12,5", "13"},
+        {"id_ID.UTF-8", "9,", kNines, "99999999999,", "99.999.999.999"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys + (c.afterHome ? " Home 9s" : ""));
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        Window w;
+        ASSERT_EQ(w.amount->text(), "0");
+        QTest::keyClicks(w.amount, QString::fromUtf8(c.keys));
+        if (c.afterHome) {
+            QTest::keyClick(w.amount, Qt::Key_Home);
+            QTest::keyClicks(w.amount, QString::fromUtf8(c.afterHome));
+        }
+        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.typed));
+        QTest::keyClick(w.amount, Qt::Key_Tab);
+        EXPECT_EQ(w.dialog.focusWidget(), w.plain);
+        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.left));
+    }
+}
+
 TEST_F(BoxRulesTest, EditingShortcutsPassTheKeyFilter)
 {
     Window w;

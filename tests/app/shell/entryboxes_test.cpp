@@ -75,7 +75,7 @@ TEST_F(EntryBoxTest, TypingDigitsGroupsThemAndKeepsTheCaretAtTheEnd)
         {"1234567", "1,234,567"},
         {"1x2y3", "123"},           // letters are swallowed
         {"1,234", "1,234"},         // a comma passes
-        {"12.5", "125"},            // a point does not
+        {"12.5", "12.5"},           // the decimal point waits for the focus to leave
         {"123456789012", "12,345,678,901"}, // fourteen characters: eleven digits
         {"007", "7"},
     };

@@ -1,6 +1,8 @@
-// Pastes into an amount box by every route a user takes, under a point-decimal
-// and a comma-decimal locale: the paste is read whole or refused whole, and
-// the box as it will show must fit its limit.
+// Pastes into an amount box by every route a user takes, under point-decimal
+// and comma-decimal locales: the paste is read whole or refused whole, the box
+// as it will show must fit its limit, an amount has no more decimals than
+// cents, its grouping is the settings' own, and a decimal separator goes in
+// only where no figure of the box would follow it.
 
 #include "app/shell/amountbox.h"
 #include "app/shell/textbox.h"
@@ -193,6 +195,14 @@ TEST_F(PasteTest, EveryRouteReadsAPasteWholeOrRefusesItUnderEnglish)
         {"\uFF11\uFF12\uFF13", REFUSED},              // full-width digits
         {"7", {"7", "7", "7", "7", "7"}, "250,000,007"},
         {"99,999,999,999", ALL("99,999,999,999"), nullptr},
+        {"2.5", ALL("3"), "250,000,003"},             // 250,000,002.5 dropped
+        {"12.50", ALL("13"), "2,500,000,013"},        // 2,500,000,012.50 dropped
+        {"1.500", REFUSED},                           // three decimals: a thousand and a half elsewhere
+        {"1,234,567.891", REFUSED},
+        {"1,5", REFUSED},                             // a group of one
+        {"1,5,0,0", REFUSED},
+        {"1234,567", REFUSED},                        // a first group of four
+        {"1,2345", REFUSED},
     });
 }
 
@@ -211,11 +221,115 @@ TEST_F(PasteTest, EveryRouteReadsAPasteWholeOrRefusesItUnderGerman)
         {"\u22121,500", REFUSED},
         {"(5)", REFUSED},
         {"12345678901234", REFUSED},
-        {" 2,500 ", ALL("3"), "250.000.003"},         // 2.5 rounded away from zero; 250,000,002.5 dropped
+        {" 2,500 ", REFUSED},                         // three decimals: two thousand five hundred elsewhere
+        {"2,5", ALL("3"), "250.000.003"},             // 2.5 rounded away from zero; 250,000,002.5 dropped
+        {"1.500", ALL("1.500"), nullptr},             // 250.000.001.500 dropped: fifteen characters
+        {"1.5", REFUSED},                             // a group of one
+        {"0.5", REFUSED},
         {"\u0661\u0662\u0663", REFUSED},
         {"\uFF11\uFF12\uFF13", REFUSED},
         {"1.500,75", ALL("1.501"), nullptr},
     });
+}
+
+TEST_F(PasteTest, EveryRouteReadsAPasteWholeOrRefusesItUnderIndonesian)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "id_ID.UTF-8"), nullptr) << "id_ID.UTF-8 is missing: run scripts/deps";
+    ASSERT_EQ(formatWholeAmount(250000000000), "25.000.000");
+    run({
+        {"250.000", ALL("250.000"), nullptr},         // 25.000.000.250.000 dropped: eighteen characters
+        {"250,000", REFUSED},                         // three decimals: 250 thousand as English writes it
+        {"12,500", REFUSED},
+        {"1.500,75", ALL("1.501"), nullptr},
+        {"12,5", ALL("13"), "2.500.000.013"},
+        {"1,5", ALL("2"), "250.000.002"},
+        {"1.5", REFUSED},
+        {"0.5", REFUSED},
+        {"1234.567", REFUSED},
+        {"150,000,000", REFUSED},
+    });
+}
+
+// The settings group with a narrow no-break space; a plain or a no-break
+// space, as other programs write French amounts, reads as it.
+TEST_F(PasteTest, EverySpaceReadsAsTheGroupSeparatorUnderFrench)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr) << "fr_FR.UTF-8 is missing: run scripts/deps";
+    ASSERT_EQ(formatWholeAmount(250000000000), "25\u202F000\u202F000");
+    run({
+        {"2 500", ALL("2\u202F500"), nullptr},        // 250 000 002 500 dropped: fifteen characters
+        {"2\u00A0500", ALL("2\u202F500"), nullptr},
+        {"2\u202F500", ALL("2\u202F500"), nullptr},
+        {"2 500,5", ALL("2\u202F501"), nullptr},
+        {"7", {"7", "7", "7", "7", "7"}, "250\u202F000\u202F007"},
+        {"2 5", REFUSED},
+        {"2,500", REFUSED},
+        {"2.500", REFUSED},
+    });
+}
+
+// A decimal separator pasted before figures of the box would make them the
+// decimals; it goes in only at the end, over a selection that reaches the end,
+// or into a box showing "0". Plain figures go anywhere. A drop or a middle
+// click lands at the end of the selection (dropped).
+TEST_F(PasteTest, ADecimalSeparatorIsPastedOnlyWhereNoFigureOfTheBoxFollows)
+{
+    struct Case {
+        const char *locale;
+        const char *box;
+        int from, to; // the selection, or the caret where equal
+        const char *pasted;
+        const char *shown;   // null: refused
+        const char *dropped; // a drop or middle click; null: refused
+    };
+    const Case cases[] = {
+        // Before a group, one figure from the end, a selection short of the end.
+        {"C", "1,234,567", 6, 6, "0.5", nullptr, nullptr},
+        {"C", "1,234,567", 8, 8, ".5", nullptr, nullptr},
+        {"C", "1,234,567", 0, 6, "1,500.75", nullptr, nullptr},
+        {"C", "2,500", 2, 2, "0.5", nullptr, nullptr},
+        // Figures alone, anywhere.
+        {"C", "1,234,567", 6, 6, "89", "123,489,567", "123,489,567"},
+        {"C", "1,234,567", 2, 2, "5", "15,234,567", "15,234,567"},
+        // At the end, or over a selection that reaches it.
+        {"C", "1,234,567", 9, 9, ".5", "1,234,568", "1,234,568"},
+        {"C", "1,234,567", 6, 9, "8.25", "12,348", "12,345,678"},
+        {"de_DE.UTF-8", "1.234.567", 6, 6, "0,5", nullptr, nullptr},
+        {"de_DE.UTF-8", "1.234.567", 8, 8, ",5", nullptr, nullptr},
+        {"de_DE.UTF-8", "1.234.567", 0, 6, "1.500,75", nullptr, nullptr},
+        {"de_DE.UTF-8", "1.234.567", 9, 9, ",5", "1.234.568", "1.234.568"},
+        {"de_DE.UTF-8", "1.234.567", 6, 9, "8,25", "12.348", "12.345.678"},
+        {"id_ID.UTF-8", "1.234.567", 6, 6, "0,5", nullptr, nullptr},
+        {"id_ID.UTF-8", "2.500", 2, 2, "0,5", nullptr, nullptr},
+        {"id_ID.UTF-8", "1.234.567", 6, 6, "89", "123.489.567", "123.489.567"},
+        {"id_ID.UTF-8", "1.234.567", 9, 9, ",5", "1.234.568", "1.234.568"},
+    };
+    Window w;
+    for (Route route : routes()) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(name(route)) + " / " + c.locale + " / " + c.box + " / " + c.pasted);
+            ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+            w.amount->setText(QString::fromUtf8(c.box));
+            ASSERT_EQ(w.amount->text(), QString::fromUtf8(c.box));
+            w.amount->setFocus(Qt::OtherFocusReason);
+            if (c.from == c.to)
+                w.amount->setCursorPosition(c.from);
+            else
+                w.amount->setSelection(c.from, c.to - c.from);
+            const int caret = w.amount->cursorPosition();
+            const QString selected = w.amount->selectedText();
+            paste(route, w.amount, QString::fromUtf8(c.pasted));
+            const bool atPoint = route == Route::Drop || route == Route::MiddleClick;
+            const char *shown = atPoint ? c.dropped : c.shown;
+            if (shown) {
+                EXPECT_EQ(w.amount->text(), QString::fromUtf8(shown));
+            } else {
+                EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.box));
+                EXPECT_EQ(w.amount->cursorPosition(), caret);
+                EXPECT_EQ(w.amount->selectedText(), selected);
+            }
+        }
+    }
 }
 
 // A box that holds no amount (text set by code) takes a paste only when the
