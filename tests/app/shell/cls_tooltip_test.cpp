@@ -20,12 +20,14 @@ namespace {
 
 using Tip = ToolTipWindow;
 
-// Waits for a tip's timers, at most two seconds.
+// Waits for a tip's timers. The first wait also lays out and paints the tool
+// and loads the fonts, which under the sanitizers on a busy machine can take
+// seconds; the bound only keeps a broken tip from hanging the test.
 bool waitFor(const std::function<bool()> &done)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 2000)
+    while (!done() && t.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
 }
