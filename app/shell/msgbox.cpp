@@ -45,10 +45,10 @@ int effectiveStyle(int style, int icon)
     return style;
 }
 
-int defaultIndex(int style, std::size_t count)
+int &escapeDepth()
 {
-    const auto index = static_cast<std::size_t>((style >> 8) & 0x3);
-    return index < count ? static_cast<int>(index) : 0;
+    static int depth = 0;
+    return depth;
 }
 
 // The name of the window manager running on the X display, if any.
@@ -132,9 +132,10 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
             record.buttons << b.caption;
             record.codes.push_back(b.code);
         }
+        record.defaultButton = msgBoxDefaultButton(style, buttons);
         record.answered = testhooks::detail::nextMsgBoxAnswer(&record.answer);
         if (!record.answered) {
-            record.answer = buttons[static_cast<std::size_t>(defaultIndex(style, buttons.size()))].code;
+            record.answer = buttons[static_cast<std::size_t>(record.defaultButton)].code;
             qWarning("Message box without a scripted answer: %s", qPrintable(prompt));
         }
         testhooks::detail::recordMsgBox(record);
@@ -151,6 +152,28 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
 }
 
 } // namespace
+
+RaisedByEscape::RaisedByEscape()
+{
+    ++escapeDepth();
+}
+
+RaisedByEscape::~RaisedByEscape()
+{
+    --escapeDepth();
+}
+
+int msgBoxDefaultButton(int style, const std::vector<MsgBoxButton> &buttons)
+{
+    // Esc means "leave"; Enter right after it must not confirm what Esc
+    // asked about.
+    if (escapeDepth() > 0)
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i].code == vbNo)
+                return static_cast<int>(i);
+    const auto index = static_cast<std::size_t>((style >> 8) & 0x3);
+    return index < buttons.size() ? static_cast<int>(index) : 0;
+}
 
 QString indonesianCaption(const QString &systemCaption)
 {
@@ -209,7 +232,7 @@ std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const 
         escape = made.front();
     if (escape)
         box->setEscapeButton(escape);
-    box->setDefaultButton(made[static_cast<std::size_t>(defaultIndex(style, made.size()))]);
+    box->setDefaultButton(made[static_cast<std::size_t>(msgBoxDefaultButton(style, buttons))]);
     return box;
 }
 

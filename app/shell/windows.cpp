@@ -107,11 +107,16 @@ QMargins &lastFrame()
 QMargins frameOf(QWidget *window)
 {
     // Asked of the window system: the widget's own geometry may still be
-    // the one from before the window manager framed it.
+    // the one from before the window manager framed it. Until the window is
+    // mapped the window system reports the bare window's early sizes and
+    // makes up a frame from them (no title bar, even negative sides): only
+    // an exposed window has its real frame.
     QWindow *handle = window->windowHandle();
-    if (!window->isVisible() || !handle)
+    if (!window->isVisible() || !handle || !handle->isExposed())
         return {};
     const QMargins m = handle->frameMargins();
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return {};
     if (!m.isNull())
         lastFrame() = m;
     return m;
