@@ -10,7 +10,6 @@
 #include "app/shell/windows.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,14 +60,6 @@ public:
     explicit ChildTree(QWidget *parent) : QTreeWidget(parent) { showFocusFrame(this); }
 
 protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QTreeWidget::focusInEvent(event);
-        // Reached with the keyboard, the list shows where its keys start.
-        if (event->reason() != Qt::MouseFocusReason && !currentIndex().isValid() && topLevelItemCount() > 0)
-            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    }
-
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
@@ -84,12 +75,13 @@ protected:
     {
         QTreeWidget::drawRow(painter, option, index);
         // The style marks the current cell, which is the hidden key column;
-        // the mark goes round the whole row instead.
+        // the mark goes round the row's shown part instead.
         if (hasFocus() && index.row() == currentIndex().row() && index.parent() == currentIndex().parent()) {
             QRect row = option.rect;
             row.setLeft(-header()->offset());
             row.setWidth(header()->length());
-            paintFocusFrame(*painter, row);
+            // Clear of the list's own frame on its edge.
+            paintFocusFrame(*painter, row.intersected(viewport()->rect().adjusted(1, 0, -1, 0)));
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include "app/shell/testhooks.h"
 #include "app/shell/windows.h"
+#include "app/shell/xwindow.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -9,8 +10,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-
-#include <cstring>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -51,33 +50,6 @@ int &escapeDepth()
     return depth;
 }
 
-// The name of the window manager running on the X display, if any.
-QByteArray windowManagerName(Display *display)
-{
-    auto windowProperty = [display](Window w, const char *name, Atom type) {
-        QByteArray out;
-        Atom actual = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 256, False, type, &actual, &format,
-                               &count, &after, &data) == Success &&
-            data) {
-            // Xlib hands out 32-bit items as longs.
-            const std::size_t item = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
-            out = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count * item));
-            XFree(data);
-        }
-        return out;
-    };
-    const QByteArray check = windowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.size() < static_cast<qsizetype>(sizeof(long)))
-        return {};
-    Window wm = 0;
-    std::memcpy(&wm, check.constData(), sizeof(long));
-    return windowProperty(wm, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
-}
-
 // openbox offers to minimise every window whatever its hints, except those
 // it counts as menus or toolbars; there the box is typed as a menu, so that
 // its title bar has the close button alone. Other window managers read the
@@ -86,7 +58,7 @@ void offerOnlyClose(QWidget *box)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display *display = x11 ? x11->display() : nullptr;
-    if (!display || windowManagerName(display) != "Openbox")
+    if (!display || windowManagerName() != "Openbox")
         return;
     const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_MENU", False),
                           XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)};
