@@ -2,10 +2,8 @@
 
 #include "app/shell/designer.h"
 #include "app/shell/textbox.h"
-#include "platform/gdi/color.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,14 +11,11 @@ namespace ravo {
 
 namespace {
 
-constexpr std::uint32_t kCaptionColour = 0x808080;
-
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width)
 {
+    // The caption keeps the window's text colour: a grey one is how a
+    // disabled box looks, and the style greys those by itself.
     auto *check = ui::place(new QCheckBox(caption, parent), name, left, top, width, 285);
-    QPalette palette = check->palette();
-    palette.setColor(QPalette::WindowText, QColor(gdi::toQRgb(kCaptionColour)));
-    check->setPalette(palette);
     // Only the box and its caption take a click, as the design's.
     check->resize(check->sizeHint().width(), check->height());
     return check;

@@ -2,6 +2,7 @@
 
 #include "app/shell/amountbox.h"
 #include "app/shell/designer.h"
+#include "app/shell/focusframe.h"
 #include "app/shell/guard.h"
 #include "app/shell/modload.h"
 #include "app/shell/opener.h"
@@ -10,6 +11,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
@@ -49,6 +51,41 @@ QIcon picture(int kind)
     return QIcon(pixmap);
 }
 
+// The list as the keyboard finds it: framed while it has the focus, its
+// current row marked, and the arrow keys moving that mark without choosing
+// the row; the space bar or a click chooses it, and only a chosen row is
+// one the toolbar and the dialogs act on.
+class ChildTree : public QTreeWidget {
+public:
+    explicit ChildTree(QWidget *parent) : QTreeWidget(parent) { showFocusFrame(this); }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        if (event && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<const QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Select)
+                return QItemSelectionModel::NoUpdate;
+        }
+        return QTreeWidget::selectionCommand(index, event);
+    }
+
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QTreeWidget::drawRow(painter, option, index);
+        // The style marks the current cell, which is the hidden key column;
+        // the mark goes round the row's shown part instead.
+        if (hasFocus() && index.row() == currentIndex().row() && index.parent() == currentIndex().parent()) {
+            QRect row = option.rect;
+            row.setLeft(-header()->offset());
+            row.setWidth(header()->length());
+            // Clear of the list's own frame on its edge.
+            paintFocusFrame(*painter, row.intersected(viewport()->rect().adjusted(1, 0, -1, 0)));
+        }
+    }
+};
+
 } // namespace
 
 ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRect listTwips, QRect toolbarTwips,
@@ -59,7 +96,7 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
     if (!proposalId_)
         proposalId_ = [] { return openerProposalId(); };
 
-    list_ = ui::place(new QTreeWidget(page), member_.list, listTwips.x(), listTwips.y(), listTwips.width(),
+    list_ = ui::place(new ChildTree(page), member_.list, listTwips.x(), listTwips.y(), listTwips.width(),
                       listTwips.height());
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);

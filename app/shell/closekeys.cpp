@@ -1,5 +1,7 @@
 #include "app/shell/closekeys.h"
 
+#include "app/shell/msgbox.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +38,11 @@ protected:
 
 private:
     // Whatever the label's owner listens to, a press and a release over it
-    // make its click; the window may be gone by the end of it.
+    // make its click; the window may be gone by the end of it. What the click
+    // asks defaults to "Tidak": a second key should not confirm it.
     static void click(QLabel *label)
     {
+        const RaisedByEscape escape;
         const QPointF at = QRectF(label->rect()).center();
         const QPointF global = label->mapToGlobal(at);
         QPointer<QLabel> alive(label);

@@ -1,5 +1,6 @@
 #include "app/shell/focusframe.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPainter>
@@ -73,6 +74,9 @@ private:
                 check ? QStyle::SE_CheckBoxFocusRect : QStyle::SE_RadioButtonFocusRect, &opt, button);
             return caption.adjusted(-1, -1, 1, 1).intersected(rect());
         }
+        // A list is framed on its edge, clear of its rows and their marks.
+        if (qobject_cast<const QAbstractItemView *>(control_))
+            return rect();
         return rect().adjusted(2, 2, -2, -2);
     }
 

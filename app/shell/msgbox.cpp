@@ -2,6 +2,7 @@
 
 #include "app/shell/testhooks.h"
 #include "app/shell/windows.h"
+#include "app/shell/xwindow.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -9,8 +10,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-
-#include <cstring>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -45,37 +44,10 @@ int effectiveStyle(int style, int icon)
     return style;
 }
 
-int defaultIndex(int style, std::size_t count)
+int &escapeDepth()
 {
-    const auto index = static_cast<std::size_t>((style >> 8) & 0x3);
-    return index < count ? static_cast<int>(index) : 0;
-}
-
-// The name of the window manager running on the X display, if any.
-QByteArray windowManagerName(Display *display)
-{
-    auto windowProperty = [display](Window w, const char *name, Atom type) {
-        QByteArray out;
-        Atom actual = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, w, XInternAtom(display, name, False), 0, 256, False, type, &actual, &format,
-                               &count, &after, &data) == Success &&
-            data) {
-            // Xlib hands out 32-bit items as longs.
-            const std::size_t item = format == 32 ? sizeof(long) : static_cast<std::size_t>(format / 8);
-            out = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count * item));
-            XFree(data);
-        }
-        return out;
-    };
-    const QByteArray check = windowProperty(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.size() < static_cast<qsizetype>(sizeof(long)))
-        return {};
-    Window wm = 0;
-    std::memcpy(&wm, check.constData(), sizeof(long));
-    return windowProperty(wm, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False));
+    static int depth = 0;
+    return depth;
 }
 
 // openbox offers to minimise every window whatever its hints, except those
@@ -86,7 +58,7 @@ void offerOnlyClose(QWidget *box)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display *display = x11 ? x11->display() : nullptr;
-    if (!display || windowManagerName(display) != "Openbox")
+    if (!display || windowManagerName() != "Openbox")
         return;
     const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_MENU", False),
                           XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)};
@@ -132,9 +104,10 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
             record.buttons << b.caption;
             record.codes.push_back(b.code);
         }
+        record.defaultButton = msgBoxDefaultButton(style, buttons);
         record.answered = testhooks::detail::nextMsgBoxAnswer(&record.answer);
         if (!record.answered) {
-            record.answer = buttons[static_cast<std::size_t>(defaultIndex(style, buttons.size()))].code;
+            record.answer = buttons[static_cast<std::size_t>(record.defaultButton)].code;
             qWarning("Message box without a scripted answer: %s", qPrintable(prompt));
         }
         testhooks::detail::recordMsgBox(record);
@@ -151,6 +124,28 @@ int show(const QString &prompt, int style, const QString &title, bool plain)
 }
 
 } // namespace
+
+RaisedByEscape::RaisedByEscape()
+{
+    ++escapeDepth();
+}
+
+RaisedByEscape::~RaisedByEscape()
+{
+    --escapeDepth();
+}
+
+int msgBoxDefaultButton(int style, const std::vector<MsgBoxButton> &buttons)
+{
+    // Esc means "leave"; Enter right after it must not confirm what Esc
+    // asked about.
+    if (escapeDepth() > 0)
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i].code == vbNo)
+                return static_cast<int>(i);
+    const auto index = static_cast<std::size_t>((style >> 8) & 0x3);
+    return index < buttons.size() ? static_cast<int>(index) : 0;
+}
 
 QString indonesianCaption(const QString &systemCaption)
 {
@@ -209,7 +204,7 @@ std::unique_ptr<QMessageBox> makeMsgBox(const QString &prompt, int style, const 
         escape = made.front();
     if (escape)
         box->setEscapeButton(escape);
-    box->setDefaultButton(made[static_cast<std::size_t>(defaultIndex(style, made.size()))]);
+    box->setDefaultButton(made[static_cast<std::size_t>(msgBoxDefaultButton(style, buttons))]);
     return box;
 }
 

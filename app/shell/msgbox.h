@@ -31,6 +31,17 @@ int XMsgBox(const QString &prompt, int style = 0, const QString &title = QString
 // program speaks English.
 int MsgBox(const QString &prompt, int style = 0, const QString &title = QString());
 
+// Held while Esc stands for a click on a window's "Tutup": a question asked
+// meanwhile has "Tidak" as its default button, whatever its style says, so
+// that Esc and then Enter or the space bar keep everything.
+class RaisedByEscape {
+public:
+    RaisedByEscape();
+    ~RaisedByEscape();
+    RaisedByEscape(const RaisedByEscape &) = delete;
+    RaisedByEscape &operator=(const RaisedByEscape &) = delete;
+};
+
 struct MsgBoxButton {
     int code;
     QString caption;
@@ -38,6 +49,9 @@ struct MsgBoxButton {
 
 // The buttons of a style, in the order shown.
 std::vector<MsgBoxButton> msgBoxButtons(int style);
+
+// The position among them of the button that Enter presses.
+int msgBoxDefaultButton(int style, const std::vector<MsgBoxButton> &buttons);
 
 // Renames the system's English captions to the Indonesian ones, by caption.
 QString indonesianCaption(const QString &systemCaption);

@@ -20,6 +20,7 @@ struct MsgBoxRecord {
     QString title;
     QStringList buttons; // captions, in the order shown
     std::vector<int> codes; // what each button returns
+    int defaultButton = 0;  // position of the button Enter presses
     bool plain = false;  // the plain box (MsgBox), not XMsgBox
     int answer = 0;
     bool answered = false; // false: no scripted answer was left

@@ -2,6 +2,7 @@
 
 #include "app/shell/msgbox.h"
 #include "app/shell/testhooks.h"
+#include "app/shell/xwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -106,12 +107,18 @@ QMargins &lastFrame()
 
 QMargins frameOf(QWidget *window)
 {
-    // Asked of the window system: the widget's own geometry may still be
-    // the one from before the window manager framed it.
+    // Asked of the window system, once the window is mapped: the widget's
+    // own geometry may still be the one from before the window manager
+    // framed it. On X the window manager's own word counts; the toolkit,
+    // asked before the window manager framed the window, makes up a frame
+    // from the bare window's early sizes (no title bar, even negative sides)
+    // and may keep that answer after.
     QWindow *handle = window->windowHandle();
-    if (!window->isVisible() || !handle)
+    if (!window->isVisible() || !handle || !handle->isExposed())
         return {};
-    const QMargins m = handle->frameMargins();
+    const QMargins m = frameExtents(window).value_or(handle->frameMargins());
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return {};
     if (!m.isNull())
         lastFrame() = m;
     return m;
@@ -133,7 +140,9 @@ QPoint onScreen(QPoint topLeft, QSize size, QWidget *near)
 // frame, kept on the asker's screen.
 QPoint centredFrame(QSize size, QWidget *asker)
 {
-    return onScreen(asker->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2), size, asker);
+    const QMargins frame = frameOf(asker);
+    const QRect around = frame.isNull() ? asker->frameGeometry() : asker->geometry().marginsAdded(frame);
+    return onScreen(around.center() - QPoint(size.width() / 2, size.height() / 2), size, asker);
 }
 
 // The window's own geometry is set: where move() puts a window's frame

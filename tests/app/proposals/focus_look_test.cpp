@@ -1,14 +1,23 @@
 // Where the keyboard is, as the user sees it: the control reached with Tab
-// is framed plainly, in step IV and in the edit form.
+// is framed plainly, in the wizard's steps and in the edit form, a child
+// list with its current row marked; and the check boxes' captions.
 
+#include "app/proposals/frmwizard2.h"
+#include "app/proposals/frmwizard3.h"
+#include "app/proposals/frmwizard4.h"
 #include "app/proposals/frmwizard5.h"
+#include "app/shell/childlist.h"
 #include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
 #include "tests/support/framelook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -99,6 +108,213 @@ TEST_F(FocusLookTest, TheToolbarsFrameMovesWithTheArrowKeys)
     EXPECT_TRUE(framed(onSecond.copy(first), onFirst.copy(first)));
     EXPECT_TRUE(framed(onFirst.copy(second), onSecond.copy(second)));
 }
+
+// ---- Child lists ----
+
+struct ListCase {
+    const char *window;
+    const char *list;
+    const char *table;
+    const char *key;
+};
+
+void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.window << "." << c.list;
+}
+
+class ListFocusTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
+
+// Tab (after Ctrl+PageDown to the list's page, on a step) onto a list of two
+// rows: the list is framed on all four sides while it has the focus, and its
+// first row marked, not chosen; Down moves the mark to the second row, still choosing none, so the
+// delete button finds no row to delete; the space bar chooses it.
+TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
+{
+    const ListCase &c = GetParam();
+    fullProposal();
+    for (const char *id : {"50000", "50001"})
+        sql(std::string("INSERT INTO ") + c.table + " (" + c.key + ", IDUsulan) VALUES (" + id + ", 40001)");
+    // Step I holds the proposal's key for the later steps.
+    frmWizard2 first;
+    first.txt(0)->setText(QStringLiteral("40001"));
+    std::unique_ptr<QWidget> other;
+    const QString name = QString::fromUtf8(c.window);
+    if (name == QLatin1String("frmEdit"))
+        other = open();
+    else if (name == QLatin1String("frmWizard3"))
+        other = std::make_unique<frmWizard3>();
+    else if (name == QLatin1String("frmWizard4"))
+        other = std::make_unique<frmWizard4>();
+    QWidget *window = other ? other.get() : &first;
+    ASSERT_TRUE(window);
+    auto *member = window->findChild<ChildList *>(QString::fromUtf8(c.list));
+    ASSERT_NE(member, nullptr);
+    // The wizard's lists are filled by their refresh, the edit form's at load.
+    if (!other || name != QLatin1String("frmEdit"))
+        member->refresh();
+    QTreeWidget *list = member->list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    showActive(window);
+    for (int i = 0; i < 8 && !list->isVisible(); ++i)
+        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(tabTo(list));
+    ASSERT_TRUE(member->toolbar()->buttonEnabled(kHapusButton));
+    // The list's edge, its rows and their marks blanked out.
+    const QRect rows = list->viewport()->geometry().adjusted(1, 1, -1, -1);
+    const auto edge = [list, rows] {
+        QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QImage shown = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!rows.contains(x, y))
+                    image.setPixel(x, y, shown.pixel(x, y));
+        return image;
+    };
+    const QImage framedList = edge();
+    pressKey(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    EXPECT_TRUE(framed(edge(), framedList)) << "the list";
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    // The rows' bands across the whole list, where each row's mark lies.
+    const QRect first0 = list->visualItemRect(list->topLevelItem(0));
+    const QRect first1 = list->visualItemRect(list->topLevelItem(1));
+    const QRect band0(0, first0.top(), list->viewport()->width(), first0.height());
+    const QRect band1(0, first1.top(), list->viewport()->width(), first1.height());
+
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    const QImage onFirst = list->viewport()->grab().toImage();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_TRUE(member->toolbar()->buttonEnabled(kHapusButton));
+    const QImage onSecond = list->viewport()->grab().toImage();
+    EXPECT_TRUE(framed(onSecond.copy(band0), onFirst.copy(band0))) << "first row";
+    EXPECT_TRUE(framed(onFirst.copy(band1), onSecond.copy(band1))) << "second row";
+
+    // A marked row is no chosen row: "Hapus Data" asks nothing.
+    press(member, kHapusButton, "Hapus Data");
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+
+    ASSERT_TRUE(tabTo(list));
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
+
+    // The chosen row deleted from the keyboard, Shift+Tab comes back to the
+    // one left, marked.
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), member->toolbar());
+    for (int i = 0; i < 3 && member->toolbar()->currentButton() != kHapusButton; ++i)
+        pressKey(Qt::Key_Right);
+    ASSERT_EQ(member->toolbar()->currentButton(), kHapusButton);
+    testhooks::answerMsgBoxes({vbYes, vbOK});
+    pressKey(Qt::Key_Space);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListFocusTest,
+    ::testing::Values(
+        ListCase{"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+        ListCase{"frmWizard3", "lstNilaiPembiayaan", "tNilaiPembiayaan", "IDNilaiPembiayaan"},
+        ListCase{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"},
+        ListCase{"frmWizard3", "lstRencanaPengeluaranPembiayaan", "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
+        ListCase{"frmWizard4", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"},
+        ListCase{"frmWizard4", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"},
+        ListCase{"frmEdit", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+        ListCase{"frmEdit", "lstNilaiPembiayaan", "tNilaiPembiayaan", "IDNilaiPembiayaan"},
+        ListCase{"frmEdit", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"},
+        ListCase{"frmEdit", "lstRencanaPengeluaranPembiayaan", "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
+        ListCase{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"},
+        ListCase{"frmEdit", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"}));
+
+// ---- Check boxes ----
+
+// The darkest pixel of a check box's caption, as painted.
+QRgb captionInk(QCheckBox *check)
+{
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QRect caption = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    const QImage image = check->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(caption);
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(darkest))
+                darkest = image.pixel(x, y);
+    return darkest;
+}
+
+struct CheckCase {
+    const char *window;
+    const char *check;
+    bool enabled; // for a regional government
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os)
+{
+    *os << c.window << "." << c.check;
+}
+
+class CheckCaptionTest : public FocusLookTest, public ::testing::WithParamInterface<CheckCase> {};
+
+// A regional government's proposal: the general documents and the regional
+// council's letter can be ticked, the enterprise's letter cannot. An enabled
+// caption is in the window's text colour, black; a disabled one is greyed as
+// the style greys a disabled check box of the same caption.
+TEST_P(CheckCaptionTest, EnabledCaptionsAreInTheTextColourDisabledOnesGreyed)
+{
+    const CheckCase &c = GetParam();
+    registerInstitution("PEMDA", "Jawa Barat", "Kabupaten Bogor");
+    fullProposal();
+    frmWizard2 first;
+    std::unique_ptr<QWidget> window;
+    if (QString::fromUtf8(c.window) == QLatin1String("frmEdit"))
+        window = open();
+    else
+        window = std::make_unique<frmWizard5>();
+    ASSERT_TRUE(window);
+    showActive(window.get());
+    auto *check = window->findChild<QCheckBox *>(QString::fromUtf8(c.check));
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->isEnabled(), c.enabled);
+    // The focus frame must not darken the caption.
+    window->findChild<QWidget *>(QStringLiteral("cmd_Man(0)"))->setFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(check->hasFocus());
+    const QRgb ink = captionInk(check);
+    if (c.enabled) {
+        EXPECT_LE(colourDistance(ink, qRgb(0, 0, 0)), 24) << std::hex << ink;
+    } else {
+        QWidget page;
+        page.setPalette(check->parentWidget()->palette());
+        page.setAutoFillBackground(true);
+        QCheckBox plain(check->text(), &page);
+        plain.setFont(check->font());
+        plain.resize(check->size());
+        plain.setEnabled(false);
+        const QRgb greyed = captionInk(&plain);
+        EXPECT_GE(colourDistance(greyed, qRgb(0, 0, 0)), 150) << std::hex << greyed;
+        EXPECT_LE(colourDistance(ink, greyed), 24) << std::hex << ink << " " << greyed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, CheckCaptionTest,
+                         ::testing::Values(CheckCase{"frmWizard5", "chkKAK", true},
+                                           CheckCase{"frmWizard5", "chkPemda", true},
+                                           CheckCase{"frmWizard5", "chkBUMN", false},
+                                           CheckCase{"frmEdit", "chkDSKK", true},
+                                           CheckCase{"frmEdit", "chkBUMN", false}));
 
 } // namespace
 } // namespace ravo::testing

@@ -5,7 +5,9 @@
 #include "app/details/frminstansipelaksana.h"
 #include "app/proposals/frmedit.h"
 #include "app/proposals/frmwizard2.h"
+#include "app/proposals/frmwizard3.h"
 #include "app/proposals/frmwizard4.h"
+#include "app/proposals/frmwizard5.h"
 #include "app/shell/childlist.h"
 #include "app/shell/textbox.h"
 #include "app/shell/toolbar.h"
@@ -16,11 +18,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 namespace ravo::testing {
 namespace {
@@ -256,6 +263,100 @@ INSTANTIATE_TEST_SUITE_P(Steps, EscOnAStep,
                                            EscCase{"TidakOnSimpan", true, vbNo, true, true},
                                            EscCase{"YaOnSimpan", true, vbYes, false, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every step after a save: the question Esc raises has "Tidak" as its
+// default button, so that a second key keeps the proposal; "Tutup" clicked
+// with the mouse asks with the design's default, "Ya".
+struct DefaultCase {
+    const char *name;
+    int step; // 2 to 5: frmWizard2 to frmWizard5
+    bool byEsc;
+    const char *defaultButton;
+};
+
+void PrintTo(const DefaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TutupQuestionDefault : public KeyboardWalkTest, public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(TutupQuestionDefault, FollowsWhatRaisedIt)
+{
+    const DefaultCase &c = GetParam();
+    // Step I holds the proposal's key for the later steps.
+    frmWizard2 first;
+    openProposal(first);
+    std::unique_ptr<WizardStep> later;
+    if (c.step == 3)
+        later = std::make_unique<frmWizard3>();
+    else if (c.step == 4)
+        later = std::make_unique<frmWizard4>();
+    else if (c.step == 5)
+        later = std::make_unique<frmWizard5>();
+    WizardStep *step = later ? later.get() : static_cast<WizardStep *>(&first);
+    showActive(step);
+    testhooks::answerMsgBoxes({vbNo});
+    if (c.byEsc)
+        pressKey(Qt::Key_Escape);
+    else
+        click(step->lblTutup());
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    const testhooks::MsgBoxRecord &box = testhooks::msgBoxes().front();
+    EXPECT_EQ(box.prompt, kAsk);
+    EXPECT_EQ(box.style, 36);
+    ASSERT_EQ(box.buttons, (QStringList{"&Ya", "&Tidak"}));
+    EXPECT_EQ(box.buttons.at(box.defaultButton), c.defaultButton);
+    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan").size(), 1u);
+    EXPECT_TRUE(step->isVisible());
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutupQuestionDefault,
+    ::testing::Values(DefaultCase{"EscOnStepI", 2, true, "&Tidak"}, DefaultCase{"EscOnStepII", 3, true, "&Tidak"},
+                      DefaultCase{"EscOnStepIII", 4, true, "&Tidak"}, DefaultCase{"EscOnStepIV", 5, true, "&Tidak"},
+                      DefaultCase{"ClickOnStepI", 2, false, "&Ya"}, DefaultCase{"ClickOnStepIV", 5, false, "&Ya"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The real box, as the user meets it: Esc and then at once Enter or the
+// space bar keep the proposal and the step.
+class EscThenKey : public KeyboardWalkTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
+{
+    frmWizard2 w;
+    openProposal(w);
+    showActive(&w);
+    w.txt(1)->setFocus(Qt::OtherFocusReason);
+    testhooks::end();
+    QStringList asked;
+    QTimer::singleShot(0, [&asked, key = GetParam()] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked << box->text();
+        QPointer<QMessageBox> alive(box);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+        // The key went astray: close the box and let the checks below tell.
+        if (alive && alive->isVisible())
+            alive->reject();
+        // A box after the question (the deletion's report) is closed as it comes.
+        QTimer::singleShot(0, [&asked] {
+            if (auto *next = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                asked << next->text();
+                next->reject();
+            }
+        });
+    });
+    pressKey(Qt::Key_Escape);
+    testhooks::begin();
+    EXPECT_EQ(asked, QStringList{kAsk});
+    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>{"40000"});
+    EXPECT_TRUE(w.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EscThenKey, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
+                         [](const auto &info) { return info.param == Qt::Key_Return ? "Enter" : "Space"; });
 
 TEST_F(KeyboardWalkTest, EscOnAStepWithoutARowClosesItWithoutAQuestion)
 {

@@ -6,6 +6,7 @@
 #include "tests/support/mouse.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -297,3 +298,38 @@ TEST(MsgBoxTest, ABoxIsNeverNarrowerThanItsText)
 }
 
 } // namespace
+
+// The boxes of a window with a title bar open with their frame centred over
+// the window's frame, its first box as well as the later ones. The offscreen
+// window system frames a window with 2 px on every side: the window at 300,
+// 200, 400 x 300 has its frame from 298, 198 to 701, 501, centred at
+// (298 + 701) / 2, (198 + 501) / 2 = 499, 349.
+TEST(MsgBoxTest, EveryBoxOfAFramedWindowOpensCentredOverItsFrame)
+{
+    ASSERT_FALSE(testhooks::active());
+    QDialog asker;
+    asker.setGeometry(300, 200, 400, 300);
+    std::vector<QRect> shownAt;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&asker));
+        for (const char *text : {"Data telah disimpan", "Data harus diisi dengan lengkap."}) {
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+                QApplication::processEvents();
+                shownAt.push_back(box->frameGeometry());
+                box->buttons().front()->click();
+            });
+            XMsgBox(QString::fromUtf8(text), 64, "RAVO");
+        }
+        asker.hide();
+    });
+    showModal(&asker);
+    ASSERT_EQ(asker.frameGeometry(), QRect(298, 198, 404, 304));
+    ASSERT_EQ(shownAt.size(), 2u);
+    for (const QRect &frame : shownAt) {
+        EXPECT_LE(std::abs(frame.center().x() - 499), 1) << frame.center().x();
+        EXPECT_LE(std::abs(frame.center().y() - 349), 1) << frame.center().y();
+    }
+}

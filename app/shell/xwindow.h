@@ -1,0 +1,22 @@
+#pragma once
+// What the window manager says about a window on an X display, read from the
+// properties it keeps. Off X (offscreen) there is nothing to read.
+
+#include <QByteArray>
+#include <QMargins>
+
+#include <optional>
+
+class QWidget;
+
+namespace ravo {
+
+// The name the running window manager announces ("Openbox"); empty without
+// one, or off X.
+QByteArray windowManagerName();
+
+// The frame the window manager has put round a window (_NET_FRAME_EXTENTS);
+// nothing until it has framed it, or off X.
+std::optional<QMargins> frameExtents(QWidget *window);
+
+} // namespace ravo
