@@ -71,6 +71,16 @@ protected:
         return QTreeWidget::selectionCommand(index, event);
     }
 
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QTreeWidget::currentChanged(current, previous);
+        // The view repaints the current cell alone, the hidden key column:
+        // the whole rows are painted afresh, the mark leaving one for the other.
+        for (const QModelIndex &index : {current, previous})
+            if (index.isValid())
+                viewport()->update(QRect(0, visualRect(index).top(), viewport()->width(), visualRect(index).height()));
+    }
+
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QTreeWidget::drawRow(painter, option, index);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -123,6 +124,19 @@ void PrintTo(const ListCase &c, std::ostream *os)
     *os << c.window << "." << c.list;
 }
 
+// What the window shows of a control, as last painted: a key repaints only
+// what it changed, where grab() would paint the control afresh.
+QImage onScreen(QWidget *control)
+{
+    QApplication::processEvents();
+    QWidget *window = control->window();
+    const QPoint at = control->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), control->width(), control->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 class ListFocusTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
 
 // Tab (after Ctrl+PageDown to the list's page, on a step) onto a list of two
@@ -164,13 +178,11 @@ TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
     // The list's edge, its rows and their marks blanked out.
     const QRect rows = list->viewport()->geometry().adjusted(1, 1, -1, -1);
     const auto edge = [list, rows] {
-        QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QImage shown = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (!rows.contains(x, y))
-                    image.setPixel(x, y, shown.pixel(x, y));
+        QImage image = onScreen(list);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (rows.contains(x, y))
+                    image.setPixel(x, y, qRgb(255, 255, 255));
         return image;
     };
     const QImage framedList = edge();
@@ -187,12 +199,12 @@ TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
     const QRect band1(0, first1.top(), list->viewport()->width(), first1.height());
 
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-    const QImage onFirst = list->viewport()->grab().toImage();
+    const QImage onFirst = onScreen(list->viewport());
     pressKey(Qt::Key_Down);
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_TRUE(member->toolbar()->buttonEnabled(kHapusButton));
-    const QImage onSecond = list->viewport()->grab().toImage();
+    const QImage onSecond = onScreen(list->viewport());
     EXPECT_TRUE(framed(onSecond.copy(band0), onFirst.copy(band0))) << "first row";
     EXPECT_TRUE(framed(onFirst.copy(band1), onSecond.copy(band1))) << "second row";
 
