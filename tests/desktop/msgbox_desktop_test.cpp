@@ -38,6 +38,9 @@ int plainBoxWidth(const QMessageBox &shown)
     QMessageBox plain(shown.icon(), shown.windowTitle(), shown.text());
     for (QAbstractButton *b : shown.buttons())
         plain.addButton(b->text(), QMessageBox::ActionRole);
+    // Laid out as it shows, but never mapped: a window on screen may first
+    // take a stale size from the X server (its creation size, 640 wide).
+    plain.setAttribute(Qt::WA_DontShowOnScreen);
     plain.show();
     QApplication::processEvents();
     const int width = plain.width();
