@@ -7,6 +7,7 @@
 #include "app/shell/frminfo.h"
 #include "app/shell/mdiutama.h"
 #include "tests/app/proposals/editfixture.h"
+#include "tests/desktop/desktopfixture.h"
 #include "tests/desktop/x11window.h"
 
 #include <QApplication>
@@ -110,24 +111,8 @@ void expectWellShown(const SeenBox &seen, QWidget *asker)
     EXPECT_GE(seen.box.client.width(), seen.qtWidth);
 }
 
-class DesktopTest : public EditTest {
+class DesktopTest : public OnTheDesktop<EditTest> {
 protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server (scripts/desktop-tests)";
-        ASSERT_TRUE(windowManagerRuns()) << "no window manager runs on the display";
-        EditTest::SetUp();
-        // Real boxes and real modal windows.
-        testhooks::end();
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        testhooks::begin();
-        EditTest::TearDown();
-    }
 
     // Runs `body` once `window`, shown modally, is framed, and closes the
     // window after it.

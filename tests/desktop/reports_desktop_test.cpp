@@ -4,6 +4,7 @@
 #include "app/reports/reports.h"
 #include "app/shell/windows.h"
 #include "tests/app/reports/reportfixture.h"
+#include "tests/desktop/desktopfixture.h"
 #include "tests/desktop/x11window.h"
 
 #include <QApplication>
@@ -18,16 +19,13 @@
 namespace ravo::testing {
 namespace {
 
-class ReportsDesktopTest : public ReportTest {
+class ReportsDesktopTest : public OnTheDesktop<ReportTest> {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server (scripts/desktop-tests)";
-        ASSERT_TRUE(windowManagerRuns()) << "no window manager runs on the display";
-        ReportTest::SetUp();
-        // Real modal windows.
-        testhooks::end();
+        OnTheDesktop::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         registerReportWindows();
         // The proposal list as the report reads it, proposal 1 selected.
         addProposal(1, "A");
@@ -42,11 +40,10 @@ protected:
     }
     void TearDown() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!onX())
             return;
         list_.hide();
-        testhooks::begin();
-        ReportTest::TearDown();
+        OnTheDesktop::TearDown();
     }
 
     static void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }

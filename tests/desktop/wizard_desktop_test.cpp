@@ -4,6 +4,7 @@
 #include "app/proposals/frmwizard4.h"
 #include "app/shell/mdiutama.h"
 #include "tests/app/proposals/wizardfixture.h"
+#include "tests/desktop/desktopfixture.h"
 #include "tests/desktop/x11window.h"
 
 #include <QApplication>
@@ -20,24 +21,13 @@
 namespace ravo::testing {
 namespace {
 
-class WizardDesktopTest : public WizardTest {
+class WizardDesktopTest : public OnTheDesktop<WizardTest> {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server (scripts/desktop-tests)";
-        ASSERT_TRUE(windowManagerRuns()) << "no window manager runs on the display";
-        WizardTest::SetUp();
-        registerInstitution("PEMDA", "Jawa Barat", "Kabupaten Bogor");
-        // Real boxes and real modal windows.
-        testhooks::end();
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        testhooks::begin();
-        WizardTest::TearDown();
+        OnTheDesktop::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            registerInstitution("PEMDA", "Jawa Barat", "Kabupaten Bogor");
     }
 };
 
