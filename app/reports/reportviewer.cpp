@@ -189,7 +189,8 @@ void ReportViewer::refresh()
         // A focused button that goes off would pass the focus on along the
         // Tab chain, to the zoom box at the end of the buttons, and the next
         // PageUp would zoom; the page takes it back instead.
-        if (!on && toolbar_->widgetForAction(action)->hasFocus())
+        const QWidget *button = toolbar_->widgetForAction(action);
+        if (!on && button && button->hasFocus())
             scroll_->setFocus(Qt::OtherFocusReason);
         action->setEnabled(on);
     };

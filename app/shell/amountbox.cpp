@@ -190,19 +190,25 @@ bool isSpaceSeparator(QChar c)
     return c == u' ' || c == u'\u00A0' || c == u'\u202F';
 }
 
-} // namespace
-
-std::optional<std::int64_t> readTypedAmount(const QString &text)
+std::optional<std::int64_t> readTypedAmount(const QString &text, const nls::NumberSettings &settings)
 {
-    const nls::NumberSettings settings = nls::userNumberSettings();
     if (decimalDigits(text, fromUtf8(settings.decimalSeparator)) > kMostDecimals)
         return std::nullopt;
     return readAmount(text, settings);
 }
 
-std::optional<std::int64_t> readFigures(const QString &text)
+} // namespace
+
+std::optional<std::int64_t> readTypedAmount(const QString &text)
 {
-    const nls::NumberSettings settings = nls::userNumberSettings();
+    return readTypedAmount(text, nls::userNumberSettings());
+}
+
+namespace {
+
+// As readFigures, under the given settings.
+std::optional<std::int64_t> readFigures(const QString &text, const nls::NumberSettings &settings)
+{
     const QString decimal = fromUtf8(settings.decimalSeparator);
     const QString group = fromUtf8(settings.groupSeparator);
     const QStringView view(text);
@@ -220,7 +226,14 @@ std::optional<std::int64_t> readFigures(const QString &text)
             return std::nullopt;
         }
     }
-    return readTypedAmount(text);
+    return readTypedAmount(text, settings);
+}
+
+} // namespace
+
+std::optional<std::int64_t> readFigures(const QString &text)
+{
+    return readFigures(text, nls::userNumberSettings());
 }
 
 std::optional<QString> pastedFigures(const QString &pasted)
@@ -233,7 +246,7 @@ std::optional<QString> pastedFigures(const QString &pasted)
         for (QChar &c : text)
             if (isSpaceSeparator(c))
                 c = group.at(0);
-    if (!readFigures(text))
+    if (!readFigures(text, settings))
         return std::nullopt;
     // A separator anywhere else may stand for a decimal separator of other
     // settings ("1,5" meant as one and a half): the text means no one amount.
@@ -260,9 +273,10 @@ std::optional<QString> wholeAmountText(const QString &text)
 
 std::optional<std::int64_t> amountSum(const QStringList &texts)
 {
+    const nls::NumberSettings settings = nls::userNumberSettings();
     std::int64_t sum = 0;
     for (const QString &t : texts) {
-        const std::int64_t v = readTypedAmount(t).value_or(0);
+        const std::int64_t v = readTypedAmount(t, settings).value_or(0);
         if (__builtin_add_overflow(sum, v, &sum))
             return std::nullopt;
     }
@@ -331,7 +345,7 @@ public:
         std::optional<QString> formatted;
         if (!typed)
             formatted = wholeAmountText(text);
-        else if (const auto amount = readTypedAmount(text))
+        else if (const auto amount = readTypedAmount(text, nls::userNumberSettings()))
             formatted = formatWholeAmount(*amount);
         if (formatted && *formatted != text)
             box_->setTextByCode(*formatted); // its own change finds the text formatted

@@ -80,6 +80,13 @@ bool hasFigure(QStringView text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// A decimal separator put before figures of the box would turn them into
+// decimals, and rounding would drop them.
+bool makesFiguresDecimals(QStringView inserted, QStringView after, const QString &decimal)
+{
+    return !decimal.isEmpty() && inserted.contains(decimal) && hasFigure(after);
+}
+
 // A box of figures without a rule of its own (a count of months, a year)
 // shows what it is given, and holds whole numbers only.
 std::optional<QString> shownAsWholeNumber(const QString &text)
@@ -137,15 +144,17 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
 
     // In a box of figures that holds only "0" the first figure takes its place.
     const bool replacesZero = figures && previous == QLatin1String("0") && hasFigure(kept);
+    const QString decimal = figures ? decimalSeparator() : QString();
+    if (!replacesZero && makesFiguresDecimals(kept, after, decimal))
+        kept.remove(decimal);
     const auto compose = [&](const QString &k) { return replacesZero ? k : before + k + after; };
     if (rules.limit > 0 && characterCount(compose(kept)) > rules.limit)
         kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - (replacesZero ? 0 : others)));
     // While decimals are typed the box shows the amount they will settle to:
     // that must fit the limit too.
-    const QString decimal = figures && rules.shownAs && rules.limit > 0 ? decimalSeparator() : QString();
     const auto shownTooLong = [&](const QString &k) {
         const QString whole = compose(k);
-        if (decimal.isEmpty() || !whole.contains(decimal))
+        if (!rules.shownAs || rules.limit <= 0 || decimal.isEmpty() || !whole.contains(decimal))
             return false;
         const std::optional<QString> shown = rules.shownAs(whole);
         return shown && characterCount(*shown) > rules.limit;
@@ -180,10 +189,7 @@ std::optional<Paste> pasteInto(const QString &text, int selectionStart, int sele
     const QString &taken = *figures;
     const bool zero = text == QLatin1String("0");
     const Paste paste = zero ? Paste{0, 1, taken} : Paste{from, to, taken};
-    // A decimal separator pasted before figures of the box would turn them
-    // into decimals, and rounding would drop them.
-    const QString decimal = decimalSeparator();
-    if (!zero && !decimal.isEmpty() && taken.contains(decimal) && hasFigure(QStringView(text).mid(paste.to)))
+    if (!zero && makesFiguresDecimals(taken, QStringView(text).mid(paste.to), decimalSeparator()))
         return std::nullopt;
     const QString whole = text.left(paste.from) + taken + text.mid(paste.to);
     if (!readFigures(whole))

@@ -213,6 +213,35 @@ TEST_F(BoxRulesTest, UnderEnglishTheCommaGroupsAsTyped)
     EXPECT_EQ(w.amount->text(), "3,000,005");
 }
 
+// Keys typed into the amount box of a fresh window, then Tab.
+struct Typing {
+    const char *locale;
+    const char *box; // what the box holds, set as code sets it
+    int caret;
+    const char *keys;
+    const char *afterHome; // typed after Home, or nothing
+    const char *typed;     // the box before Tab
+    const char *left;      // the box after Tab
+};
+
+void expectTyped(const Typing &t)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, t.locale), nullptr) << t.locale << " is missing: run scripts/deps";
+    Window w;
+    w.amount->setText(QString::fromUtf8(t.box));
+    ASSERT_EQ(w.amount->text(), QString::fromUtf8(t.box));
+    w.amount->setCursorPosition(t.caret);
+    QTest::keyClicks(w.amount, QString::fromUtf8(t.keys));
+    if (t.afterHome) {
+        QTest::keyClick(w.amount, Qt::Key_Home);
+        QTest::keyClicks(w.amount, QString::fromUtf8(t.afterHome));
+    }
+    EXPECT_EQ(w.amount->text(), QString::fromUtf8(t.typed));
+    QTest::keyClick(w.amount, Qt::Key_Tab);
+    EXPECT_EQ(w.dialog.focusWidget(), w.plain);
+    EXPECT_EQ(w.amount->text(), QString::fromUtf8(t.left));
+}
+
 // Amounts typed key by key into a box showing "0", then Tab: the settings'
 // decimal separator is typed like any figure, the decimals wait while the
 // user types and are rounded to whole dollars once the focus leaves; more
@@ -255,18 +284,31 @@ TEST_F(BoxRulesTest, TypedAmountsAreReadAsTheUserMeansThem)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " / " + c.keys + (c.afterHome ? " Home 9s" : ""));
-        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
-        Window w;
-        ASSERT_EQ(w.amount->text(), "0");
-        QTest::keyClicks(w.amount, QString::fromUtf8(c.keys));
-        if (c.afterHome) {
-            QTest::keyClick(w.amount, Qt::Key_Home);
-            QTest::keyClicks(w.amount, QString::fromUtf8(c.afterHome));
-        }
-        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.typed));
-        QTest::keyClick(w.amount, Qt::Key_Tab);
-        EXPECT_EQ(w.dialog.focusWidget(), w.plain);
-        EXPECT_EQ(w.amount->text(), QString::fromUtf8(c.left));
+        expectTyped({c.locale, "0", 1, c.keys, c.afterHome, c.typed, c.left});
+    }
+}
+
+// Keys typed with the caret inside an amount, then Tab: a decimal separator
+// typed before figures of the box is swallowed, as it would turn them into
+// decimals; at the end it waits as ever; a figure goes in where the caret
+// is, and the rule then puts the caret at the end.
+TEST_F(BoxRulesTest, ADecimalSeparatorIsTypedOnlyWhereNoFigureOfTheBoxFollows)
+{
+    const Typing cases[] = {
+        {"C", "1,234,567", 7, ".", nullptr, "1,234,567", "1,234,567"},
+        {"C", "1,234,567", 6, ".5", nullptr, "12,345,675", "12,345,675"}, // the point swallowed, the 5 at the end
+        {"C", "1,234,567", 9, ".5", nullptr, "1,234,567.5", "1,234,568"},
+        {"C", "1,234,567", 7, ",", nullptr, "1,234,567", "1,234,567"},    // the comma groups: formatted away
+        {"de_DE.UTF-8", "1.234.567", 7, ",", nullptr, "1.234.567", "1.234.567"},
+        {"de_DE.UTF-8", "1.234.567", 9, ",5", nullptr, "1.234.567,5", "1.234.568"},
+        {"id_ID.UTF-8", "1.234.567", 7, ",", nullptr, "1.234.567", "1.234.567"},
+        {"id_ID.UTF-8", "1.234.567", 2, ",", nullptr, "1.234.567", "1.234.567"},
+        {"id_ID.UTF-8", "1.234.567", 6, "89", nullptr, "123.485.679", "123.485.679"}, // the 8 before 567, the 9 at the end
+        {"id_ID.UTF-8", "1.234.567", 9, ",75", nullptr, "1.234.567,75", "1.234.568"},
+    };
+    for (const Typing &c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.box + " / " + std::to_string(c.caret) + " / " + c.keys);
+        expectTyped(c);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 
 #include <clocale>
@@ -85,19 +86,21 @@ void drop(TextBox *box, const QString &text)
 }
 
 // The box's own context menu, opened as a right click opens it; its Paste
-// triggered, then the menu closed.
+// clicked with the mouse, which closes the menu.
 void pasteFromMenu(TextBox *box)
 {
     const QPoint at(box->width() / 2, box->height() / 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
     ASSERT_NE(paste, nullptr);
     ASSERT_TRUE(paste->isEnabled());
-    paste->trigger();
-    menu->close();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    EXPECT_TRUE(!menu || !menu->isVisible());
+    if (menu)
+        menu->close();
 }
 
 void paste(Route route, TextBox *box, const QString &text)
