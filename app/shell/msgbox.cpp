@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace ravo {
 
@@ -56,15 +54,8 @@ int &escapeDepth()
 // hints and keep the dialog type.
 void offerOnlyClose(QWidget *box)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *display = x11 ? x11->display() : nullptr;
-    if (!display || windowManagerName() != "Openbox")
-        return;
-    const Atom types[] = {XInternAtom(display, "_NET_WM_WINDOW_TYPE_MENU", False),
-                          XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)};
-    XChangeProperty(display, static_cast<Window>(box->winId()), XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
-                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char *>(types), 2);
-    XFlush(display);
+    if (windowManagerName() == "Openbox")
+        setWindowTypes(box, {"_NET_WM_WINDOW_TYPE_MENU", "_NET_WM_WINDOW_TYPE_DIALOG"});
 }
 
 // A box with only a close button in its title bar, as wide as its text

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -69,6 +70,20 @@ std::optional<QMargins> frameExtents(QWidget *window)
     // Left, right, top, bottom.
     return QMargins(static_cast<int>(side[0]), static_cast<int>(side[2]), static_cast<int>(side[1]),
                     static_cast<int>(side[3]));
+}
+
+void setWindowTypes(QWidget *window, std::initializer_list<const char *> types)
+{
+    Display *d = display();
+    if (!d || !window)
+        return;
+    std::vector<Atom> atoms;
+    for (const char *type : types)
+        atoms.push_back(XInternAtom(d, type, False));
+    XChangeProperty(d, static_cast<Window>(window->winId()), XInternAtom(d, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(atoms.data()),
+                    static_cast<int>(atoms.size()));
+    XFlush(d);
 }
 
 } // namespace ravo

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMargins>
 
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -18,5 +19,9 @@ QByteArray windowManagerName();
 // The frame the window manager has put round a window (_NET_FRAME_EXTENTS);
 // nothing until it has framed it, or off X.
 std::optional<QMargins> frameExtents(QWidget *window);
+
+// Sets the window's types (_NET_WM_WINDOW_TYPE), most wanted first; read by
+// the window manager when it maps the window. Nothing off X.
+void setWindowTypes(QWidget *window, std::initializer_list<const char *> types);
 
 } // namespace ravo
