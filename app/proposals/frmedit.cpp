@@ -65,11 +65,12 @@ public:
             ->setFont(bold_);
     }
 
-    // A caption and its colon before the box at top.
-    void caption(const QString &text, int top)
+    // A caption and its colon before the box at top; lines more than one for
+    // a caption that wraps beside a tall box.
+    void caption(const QString &text, int top, int lines = 1)
     {
         ui::label(page_, QStringLiteral("lbl(%1)").arg(captions_), text, kTextLeft, top + 30, kColonLeft - kTextLeft,
-                  285);
+                  285 * lines);
         ui::label(page_, QStringLiteral("lbl(%1):").arg(captions_), QStringLiteral(":"), kColonLeft, top + 30, 90,
                   285);
         ++captions_;
@@ -266,7 +267,7 @@ frmEdit::frmEdit(QWidget *parent)
     const char *const feasibility[] = {"Kelayakan Teknis", "Kelayakan Finansial", "Kelayakan Ekonomi",
                                        "Dampak Sosial dan Lingkungan"};
     for (int i = 0; i < 4; ++i) {
-        page.caption(QString::fromUtf8(feasibility[i]), 52980 + i * 2100);
+        page.caption(QString::fromUtf8(feasibility[i]), 52980 + i * 2100, 2);
         longText(27 + i, 52980 + i * 2100);
     }
 
