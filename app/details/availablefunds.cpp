@@ -26,14 +26,15 @@ AvailableFunds::AvailableFunds(const QString &wizardWindow, const QString &list,
 {
     const QTreeWidget *rows = openerList(wizardWindow, list);
     for (const Kind &k : kinds_) {
-        QStringList totals;
+        // The totals are amount boxes, read as their save reads them.
+        WideAmount totals = 0;
         for (const QString &box : k.totals)
-            totals << openerText(wizardWindow, box).value_or(QString());
+            totals += readTypedAmount(openerText(wizardWindow, box).value_or(QString())).value_or(0);
         QStringList taken;
         if (rows)
             for (int r = 0; r < rows->topLevelItemCount(); ++r)
                 taken << rows->topLevelItem(r)->text(k.subItem);
-        available_.push_back(wideAmountSum(totals) - wideAmountSum(taken));
+        available_.push_back(totals - wideAmountSum(taken));
         k.info->setText(formatWideAmount(available_.back()));
     }
 }
@@ -41,7 +42,7 @@ AvailableFunds::AvailableFunds(const QString &wizardWindow, const QString &list,
 std::optional<std::size_t> AvailableFunds::firstExceeded() const
 {
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        const auto amount = readAmount(kinds_[i].amount->text());
+        const auto amount = readTypedAmount(kinds_[i].amount->text());
         if (amount && *amount > available_[i])
             return i;
     }

@@ -4,7 +4,9 @@
 // when the dialog loads, from its opener (the edit form, or step II of the
 // wizard) as its screen shows them: totals typed but not saved count, rows as
 // the list's last refresh shows them, and a text that holds no amount (or a
-// missing opener) counts zero, so the dialog always opens.
+// missing opener) counts zero, so the dialog always opens. An amount box is
+// read as its save reads it (readTypedAmount): a text the save refuses holds
+// no amount.
 
 #include "app/shell/amountbox.h"
 

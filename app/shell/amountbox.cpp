@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 
 namespace ravo {
@@ -236,7 +237,96 @@ std::optional<std::int64_t> readFigures(const QString &text)
     return readFigures(text, nls::userNumberSettings());
 }
 
-std::optional<QString> pastedFigures(const QString &pasted)
+QString groupSeparator()
+{
+    return fromUtf8(nls::userNumberSettings().groupSeparator);
+}
+
+namespace {
+
+bool isFigure(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// True when the settings write a group separator with count figures to its
+// right.
+bool groupEndsAt(qsizetype count, const nls::NumberSettings &s)
+{
+    qsizetype at = 0;
+    for (std::size_t i = 0; !s.grouping.empty() && s.grouping[std::min(i, s.grouping.size() - 1)] > 0 && at < count;
+         ++i)
+        at += s.grouping[std::min(i, s.grouping.size() - 1)];
+    return count > 0 && at == count;
+}
+
+// The paste's group separators judged in the box's whole text: the box
+// rewrites its own separators, so only those of the paste count, and they must
+// stand where the box writes one, between figures; a paste that groups at all
+// must group its own figures as the box does.
+bool groupedAsTheBoxWrites(const QString &before, const QString &pasted, const QString &after,
+                           const nls::NumberSettings &s)
+{
+    const QString group = fromUtf8(s.groupSeparator);
+    const QString decimal = fromUtf8(s.decimalSeparator);
+    if (group.isEmpty() || !pasted.contains(group))
+        return true;
+    // The whole text as figures and the paste's own separators.
+    struct Piece {
+        bool figure;
+        bool pasted;
+    };
+    std::vector<Piece> pieces;
+    bool inDecimals = false;
+    qsizetype wholeFigures = 0;
+    const auto walk = [&](const QString &part, bool fromPaste) {
+        for (qsizetype i = 0; i < part.size();) {
+            if (isFigure(part.at(i))) {
+                if (!inDecimals) {
+                    pieces.push_back({true, fromPaste});
+                    ++wholeFigures;
+                }
+                ++i;
+            } else if (!decimal.isEmpty() && QStringView(part).mid(i).startsWith(decimal)) {
+                inDecimals = true;
+                i += decimal.size();
+            } else if (QStringView(part).mid(i).startsWith(group)) {
+                if (fromPaste) {
+                    if (inDecimals)
+                        return false;
+                    pieces.push_back({false, true});
+                }
+                i += group.size();
+            } else {
+                ++i;
+            }
+        }
+        return true;
+    };
+    if (!walk(before, false) || !walk(pasted, true) || !walk(after, false))
+        return false;
+    qsizetype left = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece &p = pieces[i];
+        if (p.figure) {
+            ++left;
+            // Between two figures of the paste where the box writes a
+            // separator, the paste has one.
+            const bool nextPasted = i + 1 < pieces.size() && pieces[i + 1].figure && pieces[i + 1].pasted;
+            if (p.pasted && nextPasted && groupEndsAt(wholeFigures - left, s))
+                return false;
+            continue;
+        }
+        const bool afterFigure = i > 0 && pieces[i - 1].figure;
+        if (!afterFigure || !groupEndsAt(wholeFigures - left, s))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QString> pastedFigures(const QString &before, const QString &pasted, const QString &after)
 {
     const nls::NumberSettings settings = nls::userNumberSettings();
     const QString group = fromUtf8(settings.groupSeparator);
@@ -246,21 +336,75 @@ std::optional<QString> pastedFigures(const QString &pasted)
         for (QChar &c : text)
             if (isSpaceSeparator(c))
                 c = group.at(0);
-    if (!readFigures(text, settings))
-        return std::nullopt;
     // A separator anywhere else may stand for a decimal separator of other
     // settings ("1,5" meant as one and a half): the text means no one amount.
-    const QString decimal = fromUtf8(settings.decimalSeparator);
-    const qsizetype point = decimal.isEmpty() ? -1 : text.indexOf(decimal);
-    const QString whole = point < 0 ? text : text.left(point);
-    if (!group.isEmpty() && whole.contains(group)) {
-        QString digits = whole;
-        digits.remove(group);
-        if (grouped(digits, settings) != whole)
-            return std::nullopt;
-    }
+    if (text.isEmpty() || !readFigures(before + text + after, settings) ||
+        !groupedAsTheBoxWrites(before, text, after, settings))
+        return std::nullopt;
     return text;
 }
+
+int figuresAfter(QStringView text, int position)
+{
+    const QStringView right = text.mid(std::clamp<qsizetype>(position, 0, text.size()));
+    return static_cast<int>(std::count_if(right.begin(), right.end(), isFigure));
+}
+
+int positionBeforeFigures(QStringView text, int figures)
+{
+    int seen = 0;
+    int at = static_cast<int>(text.size());
+    for (int i = at - 1; i >= 0 && seen < figures; --i) {
+        if (!isFigure(text.at(i)))
+            continue;
+        ++seen;
+        at = i;
+    }
+    if (figures > 0)
+        while (at > 0 && !isFigure(text.at(at - 1)))
+            --at;
+    return at;
+}
+
+namespace {
+
+// The group separators the box writes itself mean nothing once a figure
+// beside them is gone: one with no figure before it ("1,500" without its 1),
+// a second in a row, or one ending the whole part would make the text no
+// amount, so they go before it is read.
+QString withoutStraySeparators(const QString &text, const nls::NumberSettings &s)
+{
+    const QString group = fromUtf8(s.groupSeparator);
+    const QString decimal = fromUtf8(s.decimalSeparator);
+    if (group.isEmpty() || !text.contains(group))
+        return text;
+    QString out;
+    bool figureBefore = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView rest = QStringView(text).mid(i);
+        if (!decimal.isEmpty() && rest.startsWith(decimal)) {
+            out += text.mid(i);
+            break;
+        }
+        if (rest.startsWith(group)) {
+            qsizetype next = i + group.size();
+            const bool figureAfter = next < text.size() && isFigure(text.at(next));
+            if (figureBefore && figureAfter)
+                out += group;
+            figureBefore = false;
+            i = next;
+            continue;
+        }
+        if (!isFigure(text.at(i)))
+            return text; // not a text of figures: read as it is
+        out += text.at(i);
+        figureBefore = true;
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
 
 std::optional<QString> wholeAmountText(const QString &text)
 {
@@ -342,14 +486,24 @@ public:
         if (pending() == this)
             pending() = nullptr;
         const QString text = box_->text();
+        const nls::NumberSettings settings = nls::userNumberSettings();
         std::optional<QString> formatted;
         if (!typed)
-            formatted = wholeAmountText(text);
-        else if (const auto amount = readTypedAmount(text, nls::userNumberSettings()))
-            formatted = formatWholeAmount(*amount);
-        if (formatted && *formatted != text)
-            box_->setTextByCode(*formatted); // its own change finds the text formatted
-        box_->setCursorPosition(static_cast<int>(box_->text().size()));
+            formatted = wholeAmountText(withoutStraySeparators(text, settings));
+        else if (const auto amount = readTypedAmount(text, settings))
+            formatted = formatWholeAmount(*amount, settings);
+        if (!box_->editing() || typed) {
+            if (formatted && *formatted != text)
+                box_->setTextByCode(*formatted); // its own change finds the text formatted
+            box_->setCursorPosition(static_cast<int>(box_->text().size()));
+            return;
+        }
+        // The user's next key goes where the caret stood among the figures.
+        if (formatted && *formatted != text) {
+            const int figures = figuresAfter(text, box_->cursorPosition());
+            box_->setTextByCode(*formatted);
+            box_->setCursorPosition(positionBeforeFigures(*formatted, figures));
+        }
     }
 
     // The rule of the one box still holding typed decimals; only the focused
@@ -377,7 +531,8 @@ private:
     void changed()
     {
         const QString decimal = decimalSeparator();
-        const bool typing = box_->typing() || (box_->userEditing() && pending() == this);
+        // An undone or redone edit brings its decimals back as they were typed.
+        const bool typing = box_->typing() || box_->restoring() || (box_->editing() && pending() == this);
         if (typing && !decimal.isEmpty() && box_->text().contains(decimal)) {
             if (pending() && pending() != this)
                 settleTypedAmount();

@@ -65,11 +65,23 @@ std::optional<std::int64_t> readTypedAmount(const QString &text);
 // digit of another script) or one beyond the currency range.
 std::optional<std::int64_t> readFigures(const QString &text);
 
-// A pasted text as a box of figures takes it: trimmed, any kind of space
-// read as the group separator where the settings group with a space, and
-// then figures (readFigures) whose group separators stand where the box
-// itself would write them, or none at all. Nothing for any other text.
-std::optional<QString> pastedFigures(const QString &pasted);
+// A paste of pasted between before and after (what the box keeps on either
+// side) as a box of figures takes it: trimmed, any kind of space read as the
+// group separator where the settings group with a space; the box's whole text
+// must then read as figures (readFigures), and every group separator of the
+// paste must stand where the box would write one in that text, the paste's
+// figures grouped as the box groups them (plain figures go anywhere). The
+// text to insert; nothing when the paste is refused whole.
+std::optional<QString> pastedFigures(const QString &before, const QString &pasted, const QString &after);
+
+// The regional settings' group separator.
+QString groupSeparator();
+
+// The figures of text to the right of position.
+int figuresAfter(QStringView text, int position);
+// The position in text with figures figures to its right, the first such
+// from the left (next to the figure before it); the end for 0.
+int positionBeforeFigures(QStringView text, int figures);
 
 // The text the rule writes back for a box's text: the amount as a whole
 // number; nothing when the text holds no amount (the box keeps it).
@@ -89,7 +101,9 @@ std::optional<QString> wholeNumberText(const QString &text);
 // and the regional settings' decimal separator, up to limit characters (0 for
 // none); a paste is taken as the box of figures takes it (pasteInto), the
 // limit holding for the text as formatted; every change of its text
-// re-formats it as a whole amount and puts the caret at the end. Once the
+// re-formats it as a whole amount. The caret keeps its place among the
+// figures through a change the user makes (the same figures to its right);
+// after text set by code it stands at the end. Once the
 // decimal separator is typed, the text stays as typed until the focus leaves
 // the box or settleTypedAmount runs, and is then rounded to a whole amount;
 // typed decimals beyond the cents stay as typed (readTypedAmount).

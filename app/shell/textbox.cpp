@@ -145,7 +145,9 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
     // In a box of figures that holds only "0" the first figure takes its place.
     const bool replacesZero = figures && previous == QLatin1String("0") && hasFigure(kept);
     const QString decimal = figures ? decimalSeparator() : QString();
-    if (!replacesZero && makesFiguresDecimals(kept, after, decimal))
+    // Nor does one go before figures of the box, nor a second one.
+    if (!replacesZero && (makesFiguresDecimals(kept, after, decimal) ||
+                          (!decimal.isEmpty() && (before.contains(decimal) || after.contains(decimal)))))
         kept.remove(decimal);
     const auto compose = [&](const QString &k) { return replacesZero ? k : before + k + after; };
     if (rules.limit > 0 && characterCount(compose(kept)) > rules.limit)
@@ -183,27 +185,81 @@ std::optional<Paste> pasteInto(const QString &text, int selectionStart, int sele
     }
     // Read whole or refused whole: a character dropped from a paste may change
     // the amount it gives (a sign, a letter standing for a power of ten).
-    const std::optional<QString> figures = pastedFigures(pasted);
+    const bool zero = text == QLatin1String("0");
+    const int start = zero ? 0 : from;
+    const int end = zero ? 1 : to;
+    const QString before = text.left(start);
+    const QString after = text.mid(end);
+    const std::optional<QString> figures = pastedFigures(before, pasted, after);
     if (!figures)
         return std::nullopt;
-    const QString &taken = *figures;
-    const bool zero = text == QLatin1String("0");
-    const Paste paste = zero ? Paste{0, 1, taken} : Paste{from, to, taken};
-    if (!zero && makesFiguresDecimals(taken, QStringView(text).mid(paste.to), decimalSeparator()))
+    if (!zero && makesFiguresDecimals(*figures, after, decimalSeparator()))
         return std::nullopt;
-    const QString whole = text.left(paste.from) + taken + text.mid(paste.to);
-    if (!readFigures(whole))
-        return std::nullopt;
+    const QString whole = before + *figures + after;
     const std::optional<QString> shown = rules.shownAs ? rules.shownAs(whole) : shownAsWholeNumber(whole);
     if (!shown || (rules.limit > 0 && characterCount(*shown) > rules.limit))
         return std::nullopt;
-    return paste;
+    return Paste{start, end, *figures};
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new EditRule(this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { previous_ = text; });
+    // Qt says an edit is the user's before it says the text changed.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!keepsHistory() || restoring_ || inStep_)
+            return;
+        undo_.push_back(settled_);
+        redo_.clear();
+        inStep_ = true;
+    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        previous_ = text;
+        if (inStep_ || restoring_ || userDepth_ > 0)
+            return;
+        // Text set by the window is no edit to undo; a re-format of typed
+        // decimals belongs to the edit before it.
+        if (!byCode_) {
+            undo_.clear();
+            redo_.clear();
+        }
+        settled_ = state();
+    });
+}
+
+void TextBox::endStep()
+{
+    settled_ = state();
+    inStep_ = false;
+}
+
+void TextBox::restoreState(const State &state)
+{
+    restoring_ = true;
+    setTextByCode(state.text);
+    restore(state.caret);
+    restoring_ = false;
+    endStep();
+}
+
+void TextBox::undoEdit()
+{
+    if (undo_.empty())
+        return;
+    redo_.push_back(this->state());
+    const State back = undo_.back();
+    undo_.pop_back();
+    restoreState(back);
+}
+
+void TextBox::redoEdit()
+{
+    if (redo_.empty())
+        return;
+    undo_.push_back(state());
+    const State again = redo_.back();
+    redo_.pop_back();
+    restoreState(again);
 }
 
 void TextBox::setLimit(int characters)
@@ -213,8 +269,10 @@ void TextBox::setLimit(int characters)
 
 void TextBox::setKeyRule(std::function<void(std::int16_t &)> rule)
 {
-    rules_.keyRule = rule;
-    onKeyPress(this, std::move(rule));
+    // Applied by the box itself (refusesKey), after the number pad's decimal
+    // key has become the regional one.
+    rules_.keyRule = std::move(rule);
+    settled_ = state();
 }
 
 void TextBox::setShownAs(std::function<std::optional<QString>(const QString &)> shownAs)
@@ -249,7 +307,8 @@ bool TextBox::pasteText(const QString &text)
         setSelection(paste->from, paste->to - paste->from);
     insert(paste->text);
     typing_ = wasTyping;
-    --userDepth_;
+    if (--userDepth_ == 0)
+        endStep();
     return true;
 }
 
@@ -274,17 +333,33 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste is the action that calls QLineEdit::paste; it is given
-    // the name later versions of Qt give it.
+    // The menu's Paste is the action that calls QLineEdit::paste, its Undo
+    // and Redo those that call QLineEdit's own; they are given the names
+    // later versions of Qt give them.
     for (QAction *action : menu->actions()) {
-        // Qt connects it by name or by member, as its version has it.
+        // Qt connects them by name or by member, as its version has it.
         const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
                            disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
         if (paste) {
             action->setObjectName(QStringLiteral("edit-paste"));
             connect(action, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+            continue;
+        }
+        if (!keepsHistory())
+            continue;
+        const bool undo = disconnect(action, SIGNAL(triggered()), this, SLOT(undo())) ||
+                          disconnect(action, &QAction::triggered, this, &QLineEdit::undo);
+        const bool redo = !undo && (disconnect(action, SIGNAL(triggered()), this, SLOT(redo())) ||
+                                    disconnect(action, &QAction::triggered, this, &QLineEdit::redo));
+        if (undo || redo) {
+            action->setObjectName(undo ? QStringLiteral("edit-undo") : QStringLiteral("edit-redo"));
+            action->setEnabled(!isReadOnly() && !(undo ? undo_ : redo_).empty());
+            connect(action, &QAction::triggered, this, undo ? &TextBox::undoEdit : &TextBox::redoEdit);
         }
     }
+    // Cut and Delete edit the box from the menu, outside its own events: the
+    // step they make ends with them.
+    connect(menu, &QMenu::triggered, this, [this] { endStep(); });
     menu->popup(event->globalPos());
 }
 
@@ -351,7 +426,68 @@ bool isAccessKeyChord(const QKeyEvent *event)
     return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty();
 }
 
+// Ctrl+Y as well as the platform's own redo keys, as other programs take it.
+bool isRedoKey(const QKeyEvent *event)
+{
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    return event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+           (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// The regional decimal separator for the number pad's decimal key, which
+// types what the keyboard layout gives it (a point on most); nothing for any
+// other key.
+std::optional<QString> padDecimal(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::KeypadModifier) ||
+        (event->text() != QLatin1String(".") && event->text() != QLatin1String(",")))
+        return std::nullopt;
+    const QString decimal = decimalSeparator();
+    if (decimal.isEmpty() || decimal == event->text())
+        return std::nullopt;
+    return decimal;
+}
+
 } // namespace
+
+bool TextBox::refusesKey(const QKeyEvent *event) const
+{
+    std::int16_t code = typedCharacterCode(event);
+    if (code == 0 || code == 8)
+        return false;
+    rules_.keyRule(code);
+    if (code == 0)
+        return true;
+    const QString typed = event->text();
+    const QString t = text();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : cursorPosition();
+    int cursor = from + static_cast<int>(typed.size());
+    const QString kept = keptEdit(t, t.left(from) + typed + t.mid(to), cursor, rules_);
+    return kept == t.left(from) + t.mid(to);
+}
+
+void TextBox::selectAcrossGroupSeparator(const QKeyEvent *event)
+{
+    const bool back = event->key() == Qt::Key_Backspace;
+    if ((!back && event->key() != Qt::Key_Delete) || (event->modifiers() & ~Qt::KeypadModifier) ||
+        hasSelectedText())
+        return;
+    const QString group = groupSeparator();
+    const QString t = text();
+    const int size = static_cast<int>(group.size());
+    const int at = cursorPosition();
+    const int separator = back ? at - size : at;
+    const int figure = back ? separator - 1 : separator + size;
+    if (group.isEmpty() || separator < 0 || figure < 0 || figure >= t.size() ||
+        QStringView(t).mid(separator, size) != group || t.at(figure) < u'0' || t.at(figure) > u'9')
+        return;
+    // The re-format would write the separator back and leave the key dead.
+    if (back)
+        setSelection(at, figure - at);
+    else
+        setSelection(at, figure + 1 - at);
+}
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
@@ -364,13 +500,49 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (keepsHistory()) {
+        if (event == QKeySequence::Undo || isRedoKey(event)) {
+            if (!isReadOnly())
+                event == QKeySequence::Undo ? undoEdit() : redoEdit();
+            event->accept();
+            return;
+        }
+        // A key the box refuses changes nothing, the selection included.
+        if (refusesKey(event)) {
+            event->accept();
+            return;
+        }
+        if (rules_.shownAs && !isReadOnly())
+            selectAcrossGroupSeparator(event);
+    }
     QLineEdit::keyPressEvent(event);
 }
 
 bool TextBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && keepsHistory()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (const std::optional<QString> decimal = padDecimal(key)) {
+            QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), *decimal, key->isAutoRepeat(),
+                            key->count());
+            const bool handled = TextBox::event(&typed);
+            key->setAccepted(typed.isAccepted());
+            return handled;
+        }
+    }
+    // Redo keys that the platform does not count as editing keys stay the
+    // box's, not a window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride && keepsHistory() && isRedoKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     // Every change the user makes arrives inside one of the box's own events
     // (keys, input method, drop, middle click, the context menu's Paste).
+    // What the box shows as an event starts is where an edit in it starts
+    // (code may have moved the caret since the last one).
+    const bool outermost = userDepth_ == 0;
+    if (outermost)
+        endStep();
     ++userDepth_;
     const bool wasTyping = typing_;
     if (event->type() == QEvent::KeyPress) {
@@ -389,6 +561,8 @@ bool TextBox::event(QEvent *event)
     }
     --userDepth_;
     typing_ = wasTyping;
+    if (outermost)
+        endStep();
     return handled;
 }
 

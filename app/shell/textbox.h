@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ravo {
 
@@ -67,8 +68,9 @@ public:
     int limit() const { return rules_.limit; }
 
     // The key-press filter of the box (HanyaAngka, for instance): typed
-    // characters go through it; what a paste or drop takes is told at
-    // pasteInto. Set once.
+    // characters go through it, the number pad's decimal key typing the
+    // regional settings' decimal separator whatever the keyboard layout
+    // sends; what a paste or drop takes is told at pasteInto. Set once.
     void setKeyRule(std::function<void(std::int16_t &)> rule);
     void setShownAs(std::function<std::optional<QString>(const QString &)> shownAs);
 
@@ -88,6 +90,18 @@ public:
 
     // Used by the box's validator.
     bool userEditing() const { return userDepth_ > 0 && !byCode_; }
+    // True while the text changes by the user's own hand: typing, a paste, a
+    // cut or delete from the context menu, an undo or a redo.
+    bool editing() const { return userEditing() || inStep_ || restoring_; }
+    // True while an undo or a redo puts back a text the box showed.
+    bool restoring() const { return restoring_; }
+
+    // A box of figures keeps its own history of the user's edits, each with
+    // the re-format that followed it (Qt's own forgets everything once the
+    // box rewrites its text): Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and the context
+    // menu step through it. Text set by code starts it afresh.
+    void undoEdit();
+    void redoEdit();
     const QString &previousText() const { return previous_; }
     const EditRules &rules() const { return rules_; }
 
@@ -111,12 +125,33 @@ private:
     Caret caret() const;
     void restore(const Caret &caret);
 
+    struct State {
+        QString text;
+        Caret caret;
+    };
+    State state() const { return {text(), caret()}; }
+    bool keepsHistory() const { return static_cast<bool>(rules_.keyRule); }
+    // The user's edit under way is over: what the box shows now is where the
+    // next one starts.
+    void endStep();
+    void restoreState(const State &state);
+    // Backspace or Delete beside a group separator takes the figure beyond it.
+    void selectAcrossGroupSeparator(const QKeyEvent *event);
+    // True when the typed key would leave the box as it is (refused by the
+    // rule or the limit): it must not take the selection with it either.
+    bool refusesKey(const QKeyEvent *event) const;
+
     EditRules rules_;
     Caret beforeDrop_;
     int userDepth_ = 0;
     bool byCode_ = false;
     bool typing_ = false;
     QString previous_;
+    std::vector<State> undo_;
+    std::vector<State> redo_;
+    State settled_;
+    bool inStep_ = false;
+    bool restoring_ = false;
 };
 
 // A multi-line box whose "text" is the plain text with CR LF line breaks.

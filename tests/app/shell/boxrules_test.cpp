@@ -291,19 +291,19 @@ TEST_F(BoxRulesTest, TypedAmountsAreReadAsTheUserMeansThem)
 // Keys typed with the caret inside an amount, then Tab: a decimal separator
 // typed before figures of the box is swallowed, as it would turn them into
 // decimals; at the end it waits as ever; a figure goes in where the caret
-// is, and the rule then puts the caret at the end.
+// is, and the caret stays before the figures it stood before.
 TEST_F(BoxRulesTest, ADecimalSeparatorIsTypedOnlyWhereNoFigureOfTheBoxFollows)
 {
     const Typing cases[] = {
         {"C", "1,234,567", 7, ".", nullptr, "1,234,567", "1,234,567"},
-        {"C", "1,234,567", 6, ".5", nullptr, "12,345,675", "12,345,675"}, // the point swallowed, the 5 at the end
+        {"C", "1,234,567", 6, ".5", nullptr, "12,345,567", "12,345,567"}, // the point swallowed, the 5 where the caret is
         {"C", "1,234,567", 9, ".5", nullptr, "1,234,567.5", "1,234,568"},
         {"C", "1,234,567", 7, ",", nullptr, "1,234,567", "1,234,567"},    // the comma groups: formatted away
         {"de_DE.UTF-8", "1.234.567", 7, ",", nullptr, "1.234.567", "1.234.567"},
         {"de_DE.UTF-8", "1.234.567", 9, ",5", nullptr, "1.234.567,5", "1.234.568"},
         {"id_ID.UTF-8", "1.234.567", 7, ",", nullptr, "1.234.567", "1.234.567"},
         {"id_ID.UTF-8", "1.234.567", 2, ",", nullptr, "1.234.567", "1.234.567"},
-        {"id_ID.UTF-8", "1.234.567", 6, "89", nullptr, "123.485.679", "123.485.679"}, // the 8 before 567, the 9 at the end
+        {"id_ID.UTF-8", "1.234.567", 6, "89", nullptr, "123.489.567", "123.489.567"}, // both before 567
         {"id_ID.UTF-8", "1.234.567", 9, ",75", nullptr, "1.234.567,75", "1.234.568"},
     };
     for (const Typing &c : cases) {
