@@ -16,6 +16,7 @@
 #include "app/shell/toolbar.h"
 #include "app/shell/windows.h"
 #include "tests/app/proposals/wizardfixture.h"
+#include "tests/support/keys.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -159,6 +160,54 @@ TEST_F(AmountsTest, UnreadableTotalsAndListAmountsCountZero)
     });
     EXPECT_EQ(seen, (std::vector<QString>{"0", "-2,000", "97,000", "100,000"}));
     expectNoProblems();
+}
+
+// Under id_ID "1,500" has three decimals: the save refuses it as no amount,
+// and so do the funds available and their checks; a row total beside such a
+// box counts it zero. All typed with the keys.
+TEST_F(AmountsTest, ABoxTheSaveRefusesHoldsNoAmountForTheDialogsToo)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "id_ID.UTF-8"), nullptr) << "id_ID.UTF-8 is missing: run scripts/deps";
+    w3_->txt(11)->setText(QStringLiteral("250000"));
+    w3_->txt(12)->setText(QStringLiteral("1"));
+    QLineEdit *loan = w3_->txt(10);
+    pressKeys(loan, QStringLiteral("{^A}1,500"));
+    ASSERT_EQ(loan->text(), "1,500");
+    testhooks::answerMsgBoxes({vbOK, vbOK});
+    std::vector<QString> seen;
+    QString total;
+    add(w3_->lokasiKegiatan(), QStringLiteral("frmLokasiKegiatan"), [&](QWidget *d) {
+        for (int i = 0; i < 3; ++i)
+            seen.push_back(infoText(d, i));
+        auto *l = static_cast<frmLokasiKegiatan *>(d);
+        choose(l->cboInstansiPelaksana(), 0);
+        l->optLokasi(0)->click();
+        choose(l->cboPropinsi(), l->cboPropinsi()->findText(QStringLiteral("Bali")));
+        pressKeys(box(d, 5), QStringLiteral("1"));
+        pressKeys(box(d, 6), QStringLiteral("{^A}2000"));
+        pressKeys(box(d, 7), QStringLiteral("{^A}1,001"));
+        total = box(d, 8)->text();
+        // A loan of 1 is more than nothing.
+        click(l->cmd_Man(0));
+        // The counterpart's 1,001 is no amount, so not more than 1: the write refuses it.
+        pressKeys(box(d, 5), QStringLiteral("{^A}0"));
+        click(l->cmd_Man(0));
+        EXPECT_TRUE(d->isVisible());
+        click(l->lblTutup());
+    });
+    // 1,500 of the loan counts zero; 250.000 and 1 as set.
+    EXPECT_EQ(seen, (std::vector<QString>{"0", "250.000", "1"}));
+    // 1 + 2.000 + nothing.
+    EXPECT_EQ(total, "2.001");
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].prompt, "Nilai Pinjaman harus lebih kecil atau sama dengan USD 0");
+    EXPECT_EQ(shown[1].prompt, "\"1,001\" bukan jumlah uang yang sah untuk kolom danapendamping.");
+    for (const Box &b : shown) {
+        EXPECT_EQ(b.style, 16);
+        EXPECT_EQ(b.title, "Kesalahan");
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM tLokasiKegiatan"), std::vector<std::string>{"0"});
 }
 
 // The largest amount the columns hold, several times over: no overflow, the

@@ -1,10 +1,12 @@
 // Amounts pasted or typed into the proposal's totals and saved: what the
 // database holds is the amount the text reads, the box's amount where a paste
-// was refused, and nothing new where the typed text reads as no amount.
+// was refused, and nothing new where the typed text reads as no amount; a
+// correction in the middle of an amount stores the amount the box shows.
 
 #include "app/proposals/frmwizard3.h"
 #include "tests/app/proposals/editfixture.h"
 #include "tests/app/proposals/wizardfixture.h"
+#include "tests/support/keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -165,6 +167,70 @@ TEST_F(EditTest, AmountsTypedIntoTheEditFormAreStoredAsReadOrRefused)
             EXPECT_EQ(w->text(10), QString::fromUtf8(c.keys));
         }
     }
+}
+
+// A loan of 1,500,000 corrected in the middle with the keys.
+struct Corrected {
+    const char *locale;
+    int caret;
+    const char *keys;
+    const char *shown;
+    const char *stored;
+};
+
+const Corrected kCorrected[] = {
+    {"C", 2, "{Del}6", "1,600,000", "1600000"},         // the 5 deleted and a 6 typed in its place
+    {"C", 2, "{BS}{BS}", "500,000", "500000"},          // Backspace after "1,"
+    {"C", 4, "90", "150,900,000", "150900000"},         // two figures typed before "0,000"
+    {"id_ID.UTF-8", 2, "{Del}6", "1.600.000", "1600000"},
+    {"id_ID.UTF-8", 2, "{BS}{BS}", "500.000", "500000"},
+    {"de_DE.UTF-8", 9, "{BS}{Pad.}5", "150.000,5", "150001"}, // the number pad's decimal key
+};
+
+void correct(QWidget *loan, const Corrected &c)
+{
+    loan->setFocus(Qt::TabFocusReason);
+    static_cast<QLineEdit *>(loan)->setCursorPosition(c.caret);
+    pressKeys(loan, QString::fromUtf8(c.keys));
+    EXPECT_EQ(static_cast<QLineEdit *>(loan)->text(), QString::fromUtf8(c.shown));
+}
+
+// Step II: the loan box typed full, then corrected and saved with "Simpan".
+TEST_F(WizardTest, AmountsCorrectedInTheMiddleInStepIIAreStoredAsShown)
+{
+    frmWizard2 w2;
+    openProposal(w2);
+    for (const Corrected &c : kCorrected) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        frmWizard3 w;
+        showActive(&w);
+        QLineEdit *loan = w.txt(10);
+        loan->setFocus(Qt::TabFocusReason);
+        pressKeys(loan, QStringLiteral("1500000"));
+        correct(loan, c);
+        testhooks::answerMsgBoxes({vbOK});
+        click(w.cmd_Man(0));
+        EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40000"), std::vector<std::string>{c.stored});
+    }
+}
+
+// The edit form: the stored loan of 1,500,000 corrected and saved.
+TEST_F(EditTest, AmountsCorrectedInTheMiddleInTheEditFormAreStoredAsShown)
+{
+    for (const Corrected &c : kCorrected) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("DELETE FROM tUsulan");
+        fullProposal();
+        auto w = open();
+        ASSERT_TRUE(w);
+        correct(w->txt(10), c);
+        testhooks::answerMsgBoxes({vbOK});
+        click(w->cmd_Man(0));
+        EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40001"), std::vector<std::string>{c.stored});
+    }
+    expectNoProblems();
 }
 
 } // namespace
