@@ -520,7 +520,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 bool TextBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && keepsHistory()) {
+    // Only an amount has decimals to type.
+    if (event->type() == QEvent::KeyPress && rules_.keyRule && rules_.shownAs) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (const std::optional<QString> decimal = padDecimal(key)) {
             QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), *decimal, key->isAutoRepeat(),

@@ -68,9 +68,10 @@ public:
     int limit() const { return rules_.limit; }
 
     // The key-press filter of the box (HanyaAngka, for instance): typed
-    // characters go through it, the number pad's decimal key typing the
-    // regional settings' decimal separator whatever the keyboard layout
-    // sends; what a paste or drop takes is told at pasteInto. Set once.
+    // characters go through it, in a box that shows amounts (setShownAs) the
+    // number pad's decimal key typing the regional settings' decimal
+    // separator whatever the keyboard layout sends; what a paste or drop
+    // takes is told at pasteInto. Set once.
     void setKeyRule(std::function<void(std::int16_t &)> rule);
     void setShownAs(std::function<std::optional<QString>(const QString &)> shownAs);
 
