@@ -205,6 +205,53 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"},
         ListCase{"frmEdit", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"}));
 
+// How many pixels of two looks of one size differ.
+int pixelsApart(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + b.width() * b.height();
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            apart += a.pixel(x, y) != b.pixel(x, y);
+    return apart;
+}
+
+class ListLeftTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
+
+// Into a list with Tab, Down onto its second row, away with Tab: no row is
+// marked any more, each looking as it did while the mark was on the other,
+// and the list's frame is gone.
+TEST_P(ListLeftTest, ShowsNoMarkAndNoFrameOnceTheFocusLeaves)
+{
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showList(GetParam(), &member));
+    QTreeWidget *list = member->list();
+    ASSERT_TRUE(tabTo(list));
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+    const QImage markOnFirst = onScreen(list->viewport());
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    const QImage markOnSecond = onScreen(list->viewport());
+    const QImage framedEdge = edgeOf(list);
+    pressKey(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    const QImage left = onScreen(list->viewport());
+    // Within the list's own frame, which takes the viewport's outer pixels.
+    const QRect band0 = rowBand(list, 0).adjusted(1, 0, -1, 0);
+    const QRect band1 = rowBand(list, 1).adjusted(1, 0, -1, 0);
+    ASSERT_NE(pixelsApart(markOnSecond.copy(band1), markOnFirst.copy(band1)), 0) << "the mark never showed";
+    EXPECT_EQ(pixelsApart(left.copy(band1), markOnFirst.copy(band1)), 0) << "second row";
+    EXPECT_EQ(pixelsApart(left.copy(band0), markOnSecond.copy(band0)), 0) << "first row";
+    EXPECT_TRUE(framed(edgeOf(list), framedEdge)) << "the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListLeftTest,
+    ::testing::Values(ListCase{"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+                      ListCase{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"},
+                      ListCase{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"}));
+
 // ---- Check boxes ----
 
 // The darkest pixel of a check box's caption, as painted.
