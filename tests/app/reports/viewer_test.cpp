@@ -281,6 +281,60 @@ INSTANTIATE_TEST_SUITE_P(Reports, ButtonGoesOffTest,
                                            ButtonGoesOff{"actSebelumnya", 1, 1, Qt::Key_PageDown, 2}),
                          [](const auto &info) { return std::string(info.param.action); });
 
+struct KeysAway {
+    const char *name;
+    const char *control; // an action's button, or the zoom box
+    bool pressed;        // the button pressed with the space bar first
+    int page;            // shown before the page keys
+    int pages[4];        // shown after PageUp, PageUp, PageDown, Ctrl+Home
+};
+
+void PrintTo(const KeysAway &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class KeysAwayFromThePageTest : public ViewerKeysTest, public ::testing::WithParamInterface<KeysAway> {};
+
+// In the middle of the report, with the focus on a toolbar button or on the
+// zoom box: the page keys turn the page there too, the focus stays, and the
+// zoom box does not zoom. Ctrl+End at last turns to page 5.
+TEST_P(KeysAwayFromThePageTest, ThePageKeysTurnThePage)
+{
+    const KeysAway &c = GetParam();
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    QWidget *control = QString::fromUtf8(c.control) == QLatin1String("cboZoom")
+                           ? viewer_.findChild<QComboBox *>("cboZoom")
+                           : button(c.control);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    if (c.pressed)
+        key(Qt::Key_Space);
+    ASSERT_EQ(viewer_.currentPage(), c.page);
+    const PageKey keys[] = {{Qt::Key_PageUp, Qt::NoModifier, c.pages[0]},
+                            {Qt::Key_PageUp, Qt::NoModifier, c.pages[1]},
+                            {Qt::Key_PageDown, Qt::NoModifier, c.pages[2]},
+                            {Qt::Key_Home, Qt::ControlModifier, c.pages[3]}};
+    for (const PageKey &k : keys) {
+        key(k.key, k.modifiers);
+        EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " to " << k.page;
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewer_.currentPage(), 5);
+    EXPECT_EQ(pageText(), "Halaman 5 dari 5");
+    EXPECT_EQ(viewer_.findChild<QComboBox *>("cboZoom")->currentText(), "100%");
+    EXPECT_EQ(viewer_.zoom(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, KeysAwayFromThePageTest,
+                         ::testing::Values(KeysAway{"BerikutnyaPressed", "actBerikutnya", true, 4, {3, 2, 3, 1}},
+                                           KeysAway{"Cetak", "actCetak", false, 3, {2, 1, 2, 1}},
+                                           KeysAway{"Zoom", "cboZoom", false, 3, {2, 1, 2, 1}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The toolbar button Tab lands on is framed plainly, not just tinted.
 TEST_F(ViewerKeysTest, TheButtonTabReachesIsFramed)
 {
