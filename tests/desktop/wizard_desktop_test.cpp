@@ -65,11 +65,11 @@ void answerBoxesWith(QObject *context, Qt::Key key, Answered *seen)
     poll->start();
 }
 
-class EscThenKey : public WizardDesktopTest, public ::testing::WithParamInterface<Qt::Key> {};
+class EscThenKeyOnTheDesktop : public WizardDesktopTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 // Step I after its save: Esc asks whether to delete the proposal; Enter or
 // the space bar, pressed at once, answers "Tidak".
-TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
+TEST_P(EscThenKeyOnTheDesktop, KeepsTheProposalAndTheStep)
 {
     frmWizard2 w;
     openProposal(w);
@@ -92,7 +92,7 @@ TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
     EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>{"40000"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EscThenKey, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
+INSTANTIATE_TEST_SUITE_P(Keys, EscThenKeyOnTheDesktop, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
                          [](const auto &info) { return info.param == Qt::Key_Return ? "Enter" : "Space"; });
 
 // The whole wizard, opened from the main window and walked with the space
