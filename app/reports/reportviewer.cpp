@@ -76,6 +76,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
         toolbar_->widgetForAction(a)->setFocusPolicy(Qt::TabFocus);
         // The style's own mark of the focused button is a pale tint.
         showFocusFrame(toolbar_->widgetForAction(a));
+        toolbar_->widgetForAction(a)->installEventFilter(this);
         return a;
     };
     add("actCetak", QStringLiteral("Cetak"), QStyle::SP_DialogYesButton, [this] { print(); });
@@ -96,6 +97,7 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
         zoomBox_->addItem(QStringLiteral("%1%").arg(z), z);
     zoomBox_->setCurrentIndex(2);
     connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt() / 100.0); });
+    zoomBox_->installEventFilter(this);
     toolbar_->addWidget(zoomBox_);
     toolbar_->addSeparator();
     pageLabel_ = new QLabel(toolbar_);
@@ -121,7 +123,10 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
 
 bool ReportViewer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scroll_ && event->type() == QEvent::KeyPress) {
+    // Every control of the viewer that takes the focus is watched: the page,
+    // whose scroll area would scroll, the zoom box, which would zoom, and the
+    // buttons, which would let the keys pass.
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool ctrl = key->modifiers() == Qt::ControlModifier;
         const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
@@ -187,8 +192,8 @@ void ReportViewer::refresh()
     auto enable = [this](const char *name, bool on) {
         QAction *action = findChild<QAction *>(QString::fromUtf8(name));
         // A focused button that goes off would pass the focus on along the
-        // Tab chain, to the zoom box at the end of the buttons, and the next
-        // PageUp would zoom; the page takes it back instead.
+        // Tab chain, to the zoom box at the end of the buttons, where the
+        // arrow keys zoom; the page takes it back instead.
         const QWidget *button = toolbar_->widgetForAction(action);
         if (!on && button && button->hasFocus())
             scroll_->setFocus(Qt::OtherFocusReason);

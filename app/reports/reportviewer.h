@@ -54,8 +54,8 @@ public:
     void saveAsPdf();
 
 protected:
-    // On the page, PageDown and PageUp turn it, Ctrl+Home and Ctrl+End go to
-    // the first and the last.
+    // Wherever the focus is in the viewer, PageDown and PageUp turn the page,
+    // Ctrl+Home and Ctrl+End go to the first and the last.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

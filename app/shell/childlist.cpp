@@ -54,12 +54,30 @@ QIcon picture(int kind)
 // The list as the keyboard finds it: framed while it has the focus, its
 // current row marked, and the arrow keys moving that mark without choosing
 // the row; the space bar or a click chooses it, and only a chosen row is
-// one the toolbar and the dialogs act on.
+// one the toolbar and the dialogs act on. Enter is the keyboard's
+// double-click.
 class ChildTree : public QTreeWidget {
 public:
-    explicit ChildTree(QWidget *parent) : QTreeWidget(parent) { showFocusFrame(this); }
+    ChildTree(QWidget *parent, std::function<void()> doubleClick)
+        : QTreeWidget(parent), doubleClick_(std::move(doubleClick))
+    {
+        showFocusFrame(this);
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Taken here in every list, so that Enter never reaches a button of
+        // the window, even where a double-click does nothing.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                doubleClick_();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
@@ -94,6 +112,9 @@ protected:
             paintFocusFrame(*painter, row.intersected(viewport()->rect().adjusted(1, 0, -1, 0)));
         }
     }
+
+private:
+    std::function<void()> doubleClick_;
 };
 
 } // namespace
@@ -106,7 +127,8 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
     if (!proposalId_)
         proposalId_ = [] { return openerProposalId(); };
 
-    list_ = ui::place(new ChildTree(page), member_.list, listTwips.x(), listTwips.y(), listTwips.width(),
+    const auto dblClick = [this] { guarded([&] { DblClick(); }); };
+    list_ = ui::place(new ChildTree(page, dblClick), member_.list, listTwips.x(), listTwips.y(), listTwips.width(),
                       listTwips.height());
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
@@ -139,7 +161,7 @@ ChildList::ChildList(QWidget *window, QWidget *page, ChildListMember member, QRe
 
     connect(toolbar_, &Toolbar::ButtonClick, this,
             [this](const QString &key, int position) { guarded([&] { ButtonClick(key, position); }); });
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { guarded([&] { DblClick(); }); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, dblClick);
     // The toolbar is the Tab stop right after its list, whatever order the
     // window sets up for its own boxes meanwhile.
     window_->installEventFilter(this);

@@ -40,7 +40,7 @@ struct ChildListMember {
     std::vector<int> amountColumns; // sub-items shown as whole amounts
     QString dialog;                 // "frmInstansiPelaksana"
     bool EntryState::*addFlag = nullptr;
-    bool editOnDoubleClick = false;  // a double-click opens the dialog on the row
+    bool editOnDoubleClick = false;  // a double-click or Enter opens the dialog on the row
     bool refreshOnAnyButton = false; // the keyless last button refreshes too
     // The widths are the design's: a header they cut keeps its width and
     // tells its whole text in its tooltip. Other widths grow to the header.
@@ -65,7 +65,7 @@ public:
     QTreeWidget *list() const { return list_; }
     Toolbar *toolbar() const { return toolbar_; }
 
-    // The events, as the user raises them.
+    // The events, as the user raises them; Enter on the list is a DblClick.
     void ButtonClick(const QString &key, int position);
     void DblClick();
 

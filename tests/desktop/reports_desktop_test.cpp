@@ -1,17 +1,22 @@
 // Esc on the two windows of the printed proposal as openbox shows them: real
-// windows on an X server, real modal loops, keys sent to the focused control.
+// windows on an X server, real modal loops, keys sent to the focused control;
+// and the viewer's page keys with the focus on its toolbar.
 
+#include "app/reports/reportviewer.h"
 #include "app/reports/reports.h"
 #include "app/shell/windows.h"
+#include "tests/app/reports/pagesreport.h"
 #include "tests/app/reports/reportfixture.h"
 #include "tests/desktop/desktopfixture.h"
 #include "tests/desktop/x11window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -118,6 +123,43 @@ TEST_F(ReportsDesktopTest, EscOnTheReportWindowClosesItAlone)
     showWindowModal("rptRAVO2", &list_);
     EXPECT_TRUE(reportClosed);
     EXPECT_TRUE(signatoryShown);
+}
+
+class ViewerDesktopTest : public OnTheDesktop<::testing::Test> {};
+
+// Five pages framed by openbox, the focus moved with Tab to "Berikutnya" and
+// the button pressed with the space bar: the focus stays on the button, and
+// the page keys turn the page from there.
+TEST_F(ViewerDesktopTest, ThePageKeysTurnThePageWithTheFocusOnBerikutnya)
+{
+    const auto report = pagesReport(200);
+    ReportViewer viewer;
+    viewer.setReportSource(report.get());
+    viewer.viewReport();
+    viewer.resize(900, 500);
+    viewer.show();
+    ASSERT_TRUE(waitManaged(&viewer));
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QWidget *next = viewer.findChild<QToolBar *>("tbViewer")->widgetForAction(
+        viewer.findChild<QAction *>("actBerikutnya"));
+    for (int i = 0; i < 8 && QApplication::focusWidget() != next; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Space);
+    ASSERT_EQ(viewer.currentPage(), 2);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_PageDown, Qt::NoModifier},
+                                                              {Qt::Key_PageUp, Qt::NoModifier},
+                                                              {Qt::Key_PageUp, Qt::NoModifier},
+                                                              {Qt::Key_End, Qt::ControlModifier}};
+    std::vector<int> pages;
+    for (const auto &[key, modifiers] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        pages.push_back(viewer.currentPage());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{3, 2, 1, 5}));
+    EXPECT_EQ(viewer.zoom(), 1.0);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <map>
 #include <vector>
@@ -65,11 +67,11 @@ void answerBoxesWith(QObject *context, Qt::Key key, Answered *seen)
     poll->start();
 }
 
-class EscThenKey : public WizardDesktopTest, public ::testing::WithParamInterface<Qt::Key> {};
+class EscThenKeyOnTheDesktop : public WizardDesktopTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 // Step I after its save: Esc asks whether to delete the proposal; Enter or
 // the space bar, pressed at once, answers "Tidak".
-TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
+TEST_P(EscThenKeyOnTheDesktop, KeepsTheProposalAndTheStep)
 {
     frmWizard2 w;
     openProposal(w);
@@ -92,8 +94,46 @@ TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
     EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>{"40000"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EscThenKey, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
+INSTANTIATE_TEST_SUITE_P(Keys, EscThenKeyOnTheDesktop, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
                          [](const auto &info) { return info.param == Qt::Key_Return ? "Enter" : "Space"; });
+
+// Step I's agency list under openbox: the row chosen with the space bar,
+// Enter opens the real agency dialog on it.
+TEST_F(WizardDesktopTest, EnterOnTheChosenAgencyOpensItsDialog)
+{
+    frmWizard2 w;
+    openProposal(w);
+    sql("INSERT INTO tInstansiPelaksana VALUES (50000, 40000, 'Dinas PU', 'Public Works')");
+    w.agencies()->refresh();
+    QString shown = QStringLiteral("(no dialog)");
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("frmInstansiPelaksana") || !dialog->isVisible() ||
+            dialog->property("seenByTest").toBool())
+            return;
+        dialog->setProperty("seenByTest", true);
+        EXPECT_TRUE(waitManaged(dialog)) << "the dialog was never framed";
+        shown = dialog->findChild<QLineEdit *>(QStringLiteral("txt(2)"))->text();
+        dialog->hide();
+    });
+    QTimer::singleShot(0, &w, [&] {
+        EXPECT_TRUE(waitManaged(&w)) << "the step was never shown";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QTreeWidget *list = w.agencies()->list();
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        if (QApplication::focusWidget() == list) {
+            QTest::keyClick(list, Qt::Key_Space);
+            watch.start();
+            QTest::keyClick(list, Qt::Key_Return);
+            watch.stop();
+        }
+        w.hide();
+    });
+    showModal(&w);
+    EXPECT_EQ(shown.toStdString(), "Dinas PU");
+}
 
 // The whole wizard, opened from the main window and walked with the space
 // bar: every box, the first of each step too, opens with its frame centred

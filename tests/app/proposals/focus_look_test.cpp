@@ -8,7 +8,7 @@
 #include "app/proposals/frmwizard5.h"
 #include "app/shell/childlist.h"
 #include "app/shell/toolbar.h"
-#include "tests/app/proposals/editfixture.h"
+#include "tests/app/proposals/listfixture.h"
 #include "tests/support/framelook.h"
 
 #include <QApplication>
@@ -26,22 +26,7 @@
 namespace ravo::testing {
 namespace {
 
-class FocusLookTest : public EditTest {
-protected:
-    // Presses Tab until the control has the focus, as a keyboard user gets there.
-    static ::testing::AssertionResult tabTo(QWidget *control)
-    {
-        for (int i = 0; i < 400 && QApplication::focusWidget() != control; ++i) {
-            QWidget *at = QApplication::focusWidget();
-            if (!at)
-                return ::testing::AssertionFailure() << "no focus";
-            QTest::keyClick(at, Qt::Key_Tab);
-        }
-        if (QApplication::focusWidget() != control)
-            return ::testing::AssertionFailure() << "Tab never reaches " << control->objectName().toStdString();
-        return ::testing::AssertionSuccess();
-    }
-};
+class FocusLookTest : public ChildListTest {};
 
 struct Control {
     const char *window;
@@ -112,18 +97,6 @@ TEST_F(FocusLookTest, TheToolbarsFrameMovesWithTheArrowKeys)
 
 // ---- Child lists ----
 
-struct ListCase {
-    const char *window;
-    const char *list;
-    const char *table;
-    const char *key;
-};
-
-void PrintTo(const ListCase &c, std::ostream *os)
-{
-    *os << c.window << "." << c.list;
-}
-
 // What the window shows of a control, as last painted: a key repaints only
 // what it changed, where grab() would paint the control afresh.
 QImage onScreen(QWidget *control)
@@ -137,6 +110,25 @@ QImage onScreen(QWidget *control)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The list's edge as last painted, its rows and their marks blanked out.
+QImage edgeOf(QTreeWidget *list)
+{
+    const QRect rows = list->viewport()->geometry().adjusted(1, 1, -1, -1);
+    QImage image = onScreen(list);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (rows.contains(x, y))
+                image.setPixel(x, y, qRgb(255, 255, 255));
+    return image;
+}
+
+// A row's band across the whole list, where its mark lies, on the viewport.
+QRect rowBand(QTreeWidget *list, int row)
+{
+    const QRect item = list->visualItemRect(list->topLevelItem(row));
+    return QRect(0, item.top(), list->viewport()->width(), item.height());
+}
+
 class ListFocusTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
 
 // Tab (after Ctrl+PageDown to the list's page, on a step) onto a list of two
@@ -146,57 +138,20 @@ class ListFocusTest : public FocusLookTest, public ::testing::WithParamInterface
 TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
 {
     const ListCase &c = GetParam();
-    fullProposal();
-    for (const char *id : {"50000", "50001"})
-        sql(std::string("INSERT INTO ") + c.table + " (" + c.key + ", IDUsulan) VALUES (" + id + ", 40001)");
-    // Step I holds the proposal's key for the later steps.
-    frmWizard2 first;
-    first.txt(0)->setText(QStringLiteral("40001"));
-    std::unique_ptr<QWidget> other;
-    const QString name = QString::fromUtf8(c.window);
-    if (name == QLatin1String("frmEdit"))
-        other = open();
-    else if (name == QLatin1String("frmWizard3"))
-        other = std::make_unique<frmWizard3>();
-    else if (name == QLatin1String("frmWizard4"))
-        other = std::make_unique<frmWizard4>();
-    QWidget *window = other ? other.get() : &first;
-    ASSERT_TRUE(window);
-    auto *member = window->findChild<ChildList *>(QString::fromUtf8(c.list));
-    ASSERT_NE(member, nullptr);
-    // The wizard's lists are filled by their refresh, the edit form's at load.
-    if (!other || name != QLatin1String("frmEdit"))
-        member->refresh();
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showList(c, &member));
     QTreeWidget *list = member->list();
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    showActive(window);
-    for (int i = 0; i < 8 && !list->isVisible(); ++i)
-        pressKey(Qt::Key_PageDown, Qt::ControlModifier);
-    ASSERT_TRUE(list->isVisible());
     ASSERT_TRUE(tabTo(list));
     ASSERT_TRUE(member->toolbar()->buttonEnabled(kHapusButton));
-    // The list's edge, its rows and their marks blanked out.
-    const QRect rows = list->viewport()->geometry().adjusted(1, 1, -1, -1);
-    const auto edge = [list, rows] {
-        QImage image = onScreen(list);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (rows.contains(x, y))
-                    image.setPixel(x, y, qRgb(255, 255, 255));
-        return image;
-    };
-    const QImage framedList = edge();
+    const QImage framedList = edgeOf(list);
     pressKey(Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), list);
-    EXPECT_TRUE(framed(edge(), framedList)) << "the list";
+    EXPECT_TRUE(framed(edgeOf(list), framedList)) << "the list";
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), list);
 
-    // The rows' bands across the whole list, where each row's mark lies.
-    const QRect first0 = list->visualItemRect(list->topLevelItem(0));
-    const QRect first1 = list->visualItemRect(list->topLevelItem(1));
-    const QRect band0(0, first0.top(), list->viewport()->width(), first0.height());
-    const QRect band1(0, first1.top(), list->viewport()->width(), first1.height());
+    const QRect band0 = rowBand(list, 0);
+    const QRect band1 = rowBand(list, 1);
 
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
     const QImage onFirst = onScreen(list->viewport());
@@ -249,6 +204,53 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"frmEdit", "lstRencanaPengeluaranPembiayaan", "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
         ListCase{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"},
         ListCase{"frmEdit", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"}));
+
+// How many pixels of two looks of one size differ.
+int pixelsApart(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + b.width() * b.height();
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            apart += a.pixel(x, y) != b.pixel(x, y);
+    return apart;
+}
+
+class ListLeftTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
+
+// Into a list with Tab, Down onto its second row, away with Tab: no row is
+// marked any more, each looking as it did while the mark was on the other,
+// and the list's frame is gone.
+TEST_P(ListLeftTest, ShowsNoMarkAndNoFrameOnceTheFocusLeaves)
+{
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showList(GetParam(), &member));
+    QTreeWidget *list = member->list();
+    ASSERT_TRUE(tabTo(list));
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+    const QImage markOnFirst = onScreen(list->viewport());
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    const QImage markOnSecond = onScreen(list->viewport());
+    const QImage framedEdge = edgeOf(list);
+    pressKey(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), list);
+    const QImage left = onScreen(list->viewport());
+    // Within the list's own frame, which takes the viewport's outer pixels.
+    const QRect band0 = rowBand(list, 0).adjusted(1, 0, -1, 0);
+    const QRect band1 = rowBand(list, 1).adjusted(1, 0, -1, 0);
+    ASSERT_NE(pixelsApart(markOnSecond.copy(band1), markOnFirst.copy(band1)), 0) << "the mark never showed";
+    EXPECT_EQ(pixelsApart(left.copy(band1), markOnFirst.copy(band1)), 0) << "second row";
+    EXPECT_EQ(pixelsApart(left.copy(band0), markOnSecond.copy(band0)), 0) << "first row";
+    EXPECT_TRUE(framed(edgeOf(list), framedEdge)) << "the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListLeftTest,
+    ::testing::Values(ListCase{"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+                      ListCase{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"},
+                      ListCase{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"}));
 
 // ---- Check boxes ----
 

@@ -358,6 +358,48 @@ TEST_P(EscThenKey, KeepsTheProposalAndTheStep)
 INSTANTIATE_TEST_SUITE_P(Keys, EscThenKey, ::testing::Values(Qt::Key_Return, Qt::Key_Space),
                          [](const auto &info) { return info.param == Qt::Key_Return ? "Enter" : "Space"; });
 
+// Esc's "Tidak" ends with its own question: in the same run, the real boxes
+// that a click on "Tutup" and the agency list's "Hapus Data" raise next have
+// the design's default, "Ya". Each box is answered "Tidak" with a click.
+TEST_F(KeyboardWalkTest, TheQuestionsAfterEscDefaultToYaAgain)
+{
+    frmWizard2 w;
+    openProposal(w);
+    sql("INSERT INTO tInstansiPelaksana (IDInstansiPelaksana, IDUsulan) VALUES (50000, 40000)");
+    w.agencies()->refresh();
+    showActive(&w);
+    w.txt(1)->setFocus(Qt::OtherFocusReason);
+    testhooks::end();
+    QStringList seen; // each box's text and default button
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seenByTest").toBool())
+            return;
+        box->setProperty("seenByTest", true);
+        seen << box->text() + " / " + (box->defaultButton() ? box->defaultButton()->text() : QString());
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QLatin1String("&Tidak"))
+                return click(b);
+        box->reject();
+    });
+    answer.start();
+    pressKey(Qt::Key_Escape);
+    click(w.lblTutup());
+    w.tabs()->setCurrentIndex(1);
+    QTreeWidget *list = w.agencies()->list();
+    ravo::testing::click(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    press(w.agencies(), kHapusButton, "Hapus Data");
+    answer.stop();
+    testhooks::begin();
+    EXPECT_EQ(seen, (QStringList{kAsk + " / &Tidak", kAsk + " / &Ya", kAsk + " / &Ya"}));
+    EXPECT_EQ(rows("SELECT IDUsulan FROM tUsulan"), std::vector<std::string>{"40000"});
+    EXPECT_EQ(rows("SELECT IDInstansiPelaksana FROM tInstansiPelaksana"), std::vector<std::string>{"50000"});
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(KeyboardWalkTest, EscOnAStepWithoutARowClosesItWithoutAQuestion)
 {
     frmWizard2 w;

@@ -1,5 +1,6 @@
 // The keyboard in the proposal windows: the list's access keys, a child
-// list's toolbar as one Tab stop, and the box each window opens with.
+// list's toolbar as one Tab stop, Enter on a child list's chosen row, and
+// the box each window opens with.
 
 #include "app/details/frminstansipelaksana.h"
 #include "app/proposals/frm_list_usulan.h"
@@ -7,7 +8,7 @@
 #include "app/shell/childlist.h"
 #include "app/shell/frmcekinstansi.h"
 #include "app/shell/toolbar.h"
-#include "tests/app/proposals/editfixture.h"
+#include "tests/app/proposals/listfixture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -179,6 +180,82 @@ TEST_F(KeyboardTest, AnExecutingAgencyAddedWithTheKeyboardAlone)
     EXPECT_EQ(step.agencies()->toolbar()->currentButton(), kHapusButton);
     expectNoProblems();
 }
+
+struct EnterCase {
+    ListCase list;
+    const char *dialog; // opened on the chosen row; null where Enter does nothing
+    Qt::Key key;        // Return, or the keypad's Enter
+};
+
+void PrintTo(const EnterCase &c, std::ostream *os)
+{
+    PrintTo(c.list, os);
+}
+
+class EnterOnAListTest : public ChildListTest, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter does what a double-click does: on a list whose double-click edits,
+// Enter (Return or the keypad's) opens the dialog on the row the space bar
+// chose, with the add flag off; a row only marked by the arrow keys is not
+// chosen, and there Enter opens nothing. Elsewhere Enter does nothing at all.
+TEST_P(EnterOnAListTest, OpensTheChosenRowWhereADoubleClickDoes)
+{
+    const EnterCase &c = GetParam();
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showList(c.list, &member));
+    QTreeWidget *list = member->list();
+    ASSERT_TRUE(tabTo(list));
+    const Qt::KeyboardModifiers keypad = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    pressKey(Qt::Key_Down);
+    pressKey(c.key, keypad);
+    EXPECT_TRUE(testhooks::modals().empty());
+
+    pressKey(Qt::Key_Space);
+    ASSERT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
+    bool flag = true;
+    QString chosen;
+    if (c.dialog) {
+        testhooks::onModal(QString::fromUtf8(c.dialog), [&](QWidget *dialog) {
+            flag = entryState().*(member->member().addFlag);
+            chosen = list->selectedItems().value(0)->text(0);
+            click(dialog->findChild<QWidget *>(QStringLiteral("lblTutup")));
+        });
+    }
+    pressKey(c.key, keypad);
+
+    if (c.dialog) {
+        ASSERT_EQ(testhooks::modals().size(), 1u);
+        EXPECT_EQ(testhooks::modals()[0].objectName, c.dialog);
+        EXPECT_FALSE(flag);
+        // The list shows the latest row first: the second row is 50000.
+        EXPECT_EQ(chosen, "50000");
+    } else {
+        EXPECT_TRUE(testhooks::modals().empty());
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
+    EXPECT_TRUE(list->window()->isVisible());
+    EXPECT_TRUE(testhooks::msgBoxes().empty());
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, EnterOnAListTest,
+    ::testing::Values(
+        EnterCase{{"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+                  "frmInstansiPelaksana", Qt::Key_Return},
+        EnterCase{{"frmWizard4", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"}, "frmDokTercantum",
+                  Qt::Key_Return},
+        EnterCase{{"frmWizard4", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"}, "frmKegiatanLain",
+                  Qt::Key_Return},
+        EnterCase{{"frmEdit", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"},
+                  "frmInstansiPelaksana", Qt::Key_Enter},
+        EnterCase{{"frmEdit", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"}, "frmDokTercantum", Qt::Key_Enter},
+        EnterCase{{"frmEdit", "lstKegiatanLain", "tKegiatanLain", "IDKegiatanLain"}, "frmKegiatanLain", Qt::Key_Return},
+        EnterCase{{"frmWizard3", "lstNilaiPembiayaan", "tNilaiPembiayaan", "IDNilaiPembiayaan"}, nullptr,
+                  Qt::Key_Return},
+        EnterCase{{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"}, nullptr, Qt::Key_Enter},
+        EnterCase{{"frmEdit", "lstRencanaPengeluaranPembiayaan", "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
+                  nullptr, Qt::Key_Return}));
 
 // The control that has the focus when a window opens: the first of its tab order.
 TEST_F(KeyboardTest, EachWindowOpensWithTheFocusOnItsFirstControl)

@@ -1,6 +1,7 @@
 #include "app/reports/reportviewer.h"
 #include "app/shell/testhooks.h"
 #include "platform/report/render.h"
+#include "tests/app/reports/pagesreport.h"
 #include "tests/app/reports/viewerbuttons.h"
 #include "tests/support/framelook.h"
 
@@ -17,26 +18,6 @@
 
 namespace ravo::testing {
 namespace {
-
-// A report of `lines` one-line captions, "baris 1" to "baris <lines>".
-// Each is a line of the 9-point body type, 210 twips (DejaVu Sans spaces its
-// lines 1.164 em: 180 twips x 1.164 = 209.5, rounded up), with 100 twips
-// above it except at the top of a page. The body of an A4 page runs from the
-// top margin (1134) to the page number's line (16838 - 1134 - 400 = 15304):
-// 14170 twips, which hold 210 + 45 x 310 = 14160, 46 captions. 200 captions
-// are 4 pages of 46 and a fifth of 16.
-std::unique_ptr<report::Report> pagesReport(int lines)
-{
-    auto r = std::make_unique<report::Report>("r", "r.ttx", std::vector<report::FieldDef>{});
-    report::Section &s = r->addSection("Section1");
-    for (int i = 0; i < lines; ++i) {
-        report::Element e;
-        e.kind = report::Element::Caption;
-        e.label = QString("baris %1").arg(i + 1);
-        s.elements.push_back(e);
-    }
-    return r;
-}
 
 class ViewerTest : public ::testing::Test {
 protected:
@@ -280,6 +261,60 @@ INSTANTIATE_TEST_SUITE_P(Reports, ButtonGoesOffTest,
                                            ButtonGoesOff{"actBerikutnya", 3, 5, Qt::Key_PageUp, 4},
                                            ButtonGoesOff{"actSebelumnya", 1, 1, Qt::Key_PageDown, 2}),
                          [](const auto &info) { return std::string(info.param.action); });
+
+struct KeysAway {
+    const char *name;
+    const char *control; // an action's button, or the zoom box
+    bool pressed;        // the button pressed with the space bar first
+    int page;            // shown before the page keys
+    int pages[4];        // shown after PageUp, PageUp, PageDown, Ctrl+Home
+};
+
+void PrintTo(const KeysAway &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class KeysAwayFromThePageTest : public ViewerKeysTest, public ::testing::WithParamInterface<KeysAway> {};
+
+// In the middle of the report, with the focus on a toolbar button or on the
+// zoom box: the page keys turn the page there too, the focus stays, and the
+// zoom box does not zoom. Ctrl+End at last turns to page 5.
+TEST_P(KeysAwayFromThePageTest, ThePageKeysTurnThePage)
+{
+    const KeysAway &c = GetParam();
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    QWidget *control = QString::fromUtf8(c.control) == QLatin1String("cboZoom")
+                           ? viewer_.findChild<QComboBox *>("cboZoom")
+                           : button(c.control);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != control; ++i)
+        key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    if (c.pressed)
+        key(Qt::Key_Space);
+    ASSERT_EQ(viewer_.currentPage(), c.page);
+    const PageKey keys[] = {{Qt::Key_PageUp, Qt::NoModifier, c.pages[0]},
+                            {Qt::Key_PageUp, Qt::NoModifier, c.pages[1]},
+                            {Qt::Key_PageDown, Qt::NoModifier, c.pages[2]},
+                            {Qt::Key_Home, Qt::ControlModifier, c.pages[3]}};
+    for (const PageKey &k : keys) {
+        key(k.key, k.modifiers);
+        EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " to " << k.page;
+        EXPECT_EQ(QApplication::focusWidget(), control);
+    }
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewer_.currentPage(), 5);
+    EXPECT_EQ(pageText(), "Halaman 5 dari 5");
+    EXPECT_EQ(viewer_.findChild<QComboBox *>("cboZoom")->currentText(), "100%");
+    EXPECT_EQ(viewer_.zoom(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, KeysAwayFromThePageTest,
+                         ::testing::Values(KeysAway{"BerikutnyaPressed", "actBerikutnya", true, 4, {3, 2, 3, 1}},
+                                           KeysAway{"Cetak", "actCetak", false, 3, {2, 1, 2, 1}},
+                                           KeysAway{"Zoom", "cboZoom", false, 3, {2, 1, 2, 1}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The toolbar button Tab lands on is framed plainly, not just tinted.
 TEST_F(ViewerKeysTest, TheButtonTabReachesIsFramed)
