@@ -314,7 +314,7 @@ bool TextBox::pasteText(const QString &text)
 
 TextBox::Caret TextBox::caret() const
 {
-    return {cursorPosition(), hasSelectedText() ? selectionStart() : -1, static_cast<int>(selectedText().size())};
+    return {cursorPosition(), hasSelectedText() ? selectionStart() : -1, selectionLength()};
 }
 
 void TextBox::restore(const Caret &caret)
