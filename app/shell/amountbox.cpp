@@ -22,25 +22,28 @@ QString fromUtf8(const std::string &s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Digits with the group separator inserted by the settings' group sizes (from
-// the right, the last size repeating).
+// True when the settings write a group separator with count figures to its
+// right (group sizes from the right, the last one repeating).
+bool groupEndsAt(qsizetype count, const nls::NumberSettings &s)
+{
+    qsizetype at = 0;
+    for (std::size_t i = 0; !s.grouping.empty() && s.grouping[std::min(i, s.grouping.size() - 1)] > 0 && at < count;
+         ++i)
+        at += s.grouping[std::min(i, s.grouping.size() - 1)];
+    return count > 0 && at == count;
+}
+
+// Digits with the group separator inserted where the settings write one.
 QString grouped(const QString &digits, const nls::NumberSettings &s)
 {
-    if (s.grouping.empty())
-        return digits;
     const QString separator = fromUtf8(s.groupSeparator);
-    QStringList groups;
-    qsizetype end = digits.size();
-    std::size_t i = 0;
-    while (end > 0) {
-        const int size = s.grouping[std::min(i, s.grouping.size() - 1)];
-        const qsizetype start = std::max<qsizetype>(0, end - size);
-        groups.prepend(digits.mid(start, end - start));
-        end = start;
-        if (i + 1 < s.grouping.size())
-            ++i;
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && groupEndsAt(digits.size() - i, s))
+            out += separator;
+        out += digits.at(i);
     }
-    return groups.join(separator);
+    return out;
 }
 
 QString negativeForm(const QString &number, const nls::NumberSettings &s)
@@ -181,7 +184,7 @@ qsizetype decimalDigits(QStringView text, const QString &decimal)
     if (at < 0)
         return 0;
     qsizetype n = 0;
-    for (qsizetype i = at + decimal.size(); i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
+    for (qsizetype i = at + decimal.size(); i < text.size() && isFigure(text.at(i)); ++i)
         ++n;
     return n;
 }
@@ -215,7 +218,7 @@ std::optional<std::int64_t> readFigures(const QString &text, const nls::NumberSe
     const QStringView view(text);
     int decimals = 0;
     for (qsizetype i = 0; i < view.size();) {
-        if (view.at(i) >= u'0' && view.at(i) <= u'9') {
+        if (isFigure(view.at(i))) {
             ++i;
         } else if (!decimal.isEmpty() && view.mid(i).startsWith(decimal)) {
             if (++decimals > 1)
@@ -243,22 +246,6 @@ QString groupSeparator()
 }
 
 namespace {
-
-bool isFigure(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// True when the settings write a group separator with count figures to its
-// right.
-bool groupEndsAt(qsizetype count, const nls::NumberSettings &s)
-{
-    qsizetype at = 0;
-    for (std::size_t i = 0; !s.grouping.empty() && s.grouping[std::min(i, s.grouping.size() - 1)] > 0 && at < count;
-         ++i)
-        at += s.grouping[std::min(i, s.grouping.size() - 1)];
-    return count > 0 && at == count;
-}
 
 // The paste's group separators judged in the box's whole text: the box
 // rewrites its own separators, so only those of the paste count, and they must
@@ -344,12 +331,17 @@ std::optional<QString> pastedFigures(const QString &before, const QString &paste
     return text;
 }
 
+namespace {
+
+// The figures of text to the right of position.
 int figuresAfter(QStringView text, int position)
 {
     const QStringView right = text.mid(std::clamp<qsizetype>(position, 0, text.size()));
     return static_cast<int>(std::count_if(right.begin(), right.end(), isFigure));
 }
 
+// The position in text with figures figures to its right, the first such
+// from the left (next to the figure before it); the end for 0.
 int positionBeforeFigures(QStringView text, int figures)
 {
     int seen = 0;
@@ -365,8 +357,6 @@ int positionBeforeFigures(QStringView text, int figures)
             --at;
     return at;
 }
-
-namespace {
 
 // The group separators the box writes itself mean nothing once a figure
 // beside them is gone: one with no figure before it ("1,500" without its 1),

@@ -77,11 +77,11 @@ std::optional<QString> pastedFigures(const QString &before, const QString &paste
 // The regional settings' group separator.
 QString groupSeparator();
 
-// The figures of text to the right of position.
-int figuresAfter(QStringView text, int position);
-// The position in text with figures figures to its right, the first such
-// from the left (next to the figure before it); the end for 0.
-int positionBeforeFigures(QStringView text, int figures);
+// The digits 0-9: the figures of an amount (digits of other scripts are none).
+inline bool isFigure(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The text the rule writes back for a box's text: the amount as a whole
 // number; nothing when the text holds no amount (the box keeps it).

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 namespace ravo {
 
 namespace {

@@ -77,7 +77,7 @@ QString wholeCharacters(QStringView text)
 
 bool hasFigure(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return std::any_of(text.begin(), text.end(), isFigure);
 }
 
 // A decimal separator put before figures of the box would turn them into
@@ -215,7 +215,7 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
         previous_ = text;
-        if (inStep_ || restoring_ || userDepth_ > 0)
+        if (!keepsHistory() || inStep_ || restoring_ || userDepth_ > 0)
             return;
         // Text set by the window is no edit to undo; a re-format of typed
         // decimals belongs to the edit before it.
@@ -292,8 +292,7 @@ bool TextBox::pasteText(const QString &text)
 {
     if (isReadOnly() || text.isEmpty())
         return false;
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const auto [start, end] = selectionRange();
     const std::optional<Paste> paste = pasteInto(this->text(), start, end, text, rules_);
     if (!paste) {
         QApplication::beep();
@@ -307,9 +306,16 @@ bool TextBox::pasteText(const QString &text)
         setSelection(paste->from, paste->to - paste->from);
     insert(paste->text);
     typing_ = wasTyping;
-    if (--userDepth_ == 0)
+    if (--userDepth_ == 0 && keepsHistory())
         endStep();
     return true;
+}
+
+std::pair<int, int> TextBox::selectionRange() const
+{
+    if (!hasSelectedText())
+        return {cursorPosition(), cursorPosition()};
+    return {selectionStart(), selectionEnd()};
 }
 
 TextBox::Caret TextBox::caret() const
@@ -460,8 +466,7 @@ bool TextBox::refusesKey(const QKeyEvent *event) const
         return true;
     const QString typed = event->text();
     const QString t = text();
-    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int to = hasSelectedText() ? selectionEnd() : cursorPosition();
+    const auto [from, to] = selectionRange();
     int cursor = from + static_cast<int>(typed.size());
     const QString kept = keptEdit(t, t.left(from) + typed + t.mid(to), cursor, rules_);
     return kept == t.left(from) + t.mid(to);
@@ -480,7 +485,7 @@ void TextBox::selectAcrossGroupSeparator(const QKeyEvent *event)
     const int separator = back ? at - size : at;
     const int figure = back ? separator - 1 : separator + size;
     if (group.isEmpty() || separator < 0 || figure < 0 || figure >= t.size() ||
-        QStringView(t).mid(separator, size) != group || t.at(figure) < u'0' || t.at(figure) > u'9')
+        QStringView(t).mid(separator, size) != group || !isFigure(t.at(figure)))
         return;
     // The re-format would write the separator back and leave the key dead.
     if (back)
@@ -541,8 +546,8 @@ bool TextBox::event(QEvent *event)
     // (keys, input method, drop, middle click, the context menu's Paste).
     // What the box shows as an event starts is where an edit in it starts
     // (code may have moved the caret since the last one).
-    const bool outermost = userDepth_ == 0;
-    if (outermost)
+    const bool step = userDepth_ == 0 && keepsHistory();
+    if (step)
         endStep();
     ++userDepth_;
     const bool wasTyping = typing_;
@@ -562,7 +567,7 @@ bool TextBox::event(QEvent *event)
     }
     --userDepth_;
     typing_ = wasTyping;
-    if (outermost)
+    if (step)
         endStep();
     return handled;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ravo {
@@ -125,6 +126,8 @@ private:
     };
     Caret caret() const;
     void restore(const Caret &caret);
+    // The selection, or the caret where nothing is selected: from, to.
+    std::pair<int, int> selectionRange() const;
 
     struct State {
         QString text;

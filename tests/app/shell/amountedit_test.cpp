@@ -66,9 +66,15 @@ void expectEdit(const Edit &e)
     EXPECT_EQ(w.amount->text().toStdString(), e.left);
 }
 
+void expectEdits(std::initializer_list<Edit> edits)
+{
+    for (const Edit &e : edits)
+        expectEdit(e);
+}
+
 TEST_F(AmountEditTest, AFigureChangedInTheMiddleStaysWhereItWasTyped)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         // The 5 of 1,500,000 deleted and a 6 typed in its place.
         {kEnglish, "1,500,000", 2, 2, "{Del}6", "1,600,000", 3, nullptr, "1,600,000"},
         // Two figures typed before the 4.
@@ -85,13 +91,12 @@ TEST_F(AmountEditTest, AFigureChangedInTheMiddleStaysWhereItWasTyped)
         // Moved with the arrow keys between two figures typed.
         {kIndonesian, "2.500", 5, 5, "{Left}{Left}{Left}1", "21.500", 2, nullptr, "21.500"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 TEST_F(AmountEditTest, BackspaceAndDeleteBesideAGroupSeparatorTakeTheFigureBeyondIt)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         // After "1,": the first Backspace takes the 1, the second finds nothing before it.
         {kEnglish, "1,500,000", 2, 2, "{BS}{BS}", "500,000", 0, nullptr, "500,000"},
         {kEnglish, "1,500,000", 2, 2, "{BS}", "500,000", 0, nullptr, "500,000"},
@@ -114,13 +119,12 @@ TEST_F(AmountEditTest, BackspaceAndDeleteBesideAGroupSeparatorTakeTheFigureBeyon
         // While decimals wait, the same: the 5 goes, and 100,7 waits.
         {kGerman, "1.500", 5, 5, ",7{Home}{Right}{Del}", "100,7", 1, nullptr, "101"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 TEST_F(AmountEditTest, ARefusedKeyChangesNothing)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         // The decimal separator over ",500" would make 000 the decimals.
         {kEnglish, "1,500,000", 1, 5, ".", "1,500,000", 5, ",500", "1,500,000"},
         {kEnglish, "1,500,000", 1, 5, "a", "1,500,000", 5, ",500", "1,500,000"},
@@ -132,13 +136,12 @@ TEST_F(AmountEditTest, ARefusedKeyChangesNothing)
         {kGerman, "0", 1, 1, "12,,7", "12,7", 4, nullptr, "13"},
         {kGerman, "0", 1, 1, "12,7{Home},", "12,7", 0, nullptr, "13"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 TEST_F(AmountEditTest, UndoAndRedoStepThroughTheUsersEdits)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         {kEnglish, "1,500,000", 9, 9, "5{^Z}", "1,500,000", 9, nullptr, "1,500,000"},
         {kEnglish, "1,500,000", 9, 9, "5{^Z}{^Y}", "15,000,005", 10, nullptr, "15,000,005"},
         {kEnglish, "1,500,000", 9, 9, "5{^Z}{^+Z}", "15,000,005", 10, nullptr, "15,000,005"},
@@ -157,13 +160,12 @@ TEST_F(AmountEditTest, UndoAndRedoStepThroughTheUsersEdits)
         {kFrench, "1\u202F500\u202F000", 2, 2, "{BS}{BS}{^Z}", "1\u202F500\u202F000", 2, nullptr,
          "1\u202F500\u202F000"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 TEST_F(AmountEditTest, APieceCutFromTheBoxGoesBackWhereItCameFrom)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         {kEnglish, "1,500,000", 5, 9, "{^X}{End}{^V}", "1,500,000", 9, nullptr, "1,500,000"},
         {kEnglish, "1,500,000", 5, 9, "{^X}", "1,500", 5, nullptr, "1,500"},
         {kIndonesian, "1.500.000", 5, 9, "{^X}{End}{^V}", "1.500.000", 9, nullptr, "1.500.000"},
@@ -175,13 +177,12 @@ TEST_F(AmountEditTest, APieceCutFromTheBoxGoesBackWhereItCameFrom)
         {kEnglish, "1,500,000", 5, 9, "{^X}{Home}{^V}", "1,500", 0, nullptr, "1,500"},
         {kEnglish, "1,500,000", 5, 9, "{^X}{Left}{^V}", "1,500", 4, nullptr, "1,500"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 TEST_F(AmountEditTest, TheNumberPadsDecimalKeyTypesTheSettingsDecimalSeparator)
 {
-    const Edit edits[] = {
+    const std::initializer_list<Edit> edits = {
         {kEnglish, "0", 1, 1, "1500{Pad.}75", "1,500.75", 8, nullptr, "1,501"},
         {kEnglish, "0", 1, 1, "1500{Pad,}75", "1,500.75", 8, nullptr, "1,501"},
         {kGerman, "0", 1, 1, "1500{Pad.}75", "1.500,75", 8, nullptr, "1.501"},
@@ -193,8 +194,7 @@ TEST_F(AmountEditTest, TheNumberPadsDecimalKeyTypesTheSettingsDecimalSeparator)
         // Before figures of the box the pad's key is refused as the separator is.
         {kIndonesian, "1.500.000", 1, 5, "{Pad.}", "1.500.000", 5, ".500", "1.500.000"},
     };
-    for (const Edit &e : edits)
-        expectEdit(e);
+    expectEdits(edits);
 }
 
 // The box's own context menu, opened as a right click opens it.
