@@ -69,8 +69,15 @@ public:
     // a caption that wraps beside a tall box.
     void caption(const QString &text, int top, int lines = 1)
     {
-        ui::label(page_, QStringLiteral("lbl(%1)").arg(captions_), text, kTextLeft, top + 30, kColonLeft - kTextLeft,
-                  285 * lines);
+        ui::Label *label = ui::label(page_, QStringLiteral("lbl(%1)").arg(captions_), text, kTextLeft, top + 30,
+                                 kColonLeft - kTextLeft, 285 * lines);
+        // The first of several lines stands where a one-line caption stands,
+        // level with the colon: as far down as centring in one line's height
+        // puts it, the odd pixel below.
+        if (lines > 1) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setContentsMargins(0, (twipsToPixels(285) - label->fontMetrics().height() + 1) / 2, 0, 0);
+        }
         ui::label(page_, QStringLiteral("lbl(%1):").arg(captions_), QStringLiteral(":"), kColonLeft, top + 30, 90,
                   285);
         ++captions_;

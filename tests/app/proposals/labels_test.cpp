@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <QApplication>
+#include <QLabel>
 
 using namespace ravo;
 
@@ -81,6 +82,53 @@ TEST_F(EditLabelsTest, NoneIsCutOnTheEditFormNorOnAStepsPages)
             QTest::keyClick(step->focusWidget() ? step->focusWidget() : step, Qt::Key_PageDown, Qt::ControlModifier);
         }
     }
+}
+
+// The first row of a label's painted text, in its parent's coordinates; -1
+// for none.
+int firstInkRow(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return label->y() + y;
+    return -1;
+}
+
+// The label of the edit form that shows caption.
+QLabel *captionLabel(QWidget *form, const char *caption)
+{
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (l->text() == QLatin1String(caption))
+            return l;
+    return nullptr;
+}
+
+// How far the colon's ink starts below its caption's.
+int colonBelowCaption(QWidget *form, const char *caption)
+{
+    QLabel *label = captionLabel(form, caption);
+    QLabel *colon = label ? form->findChild<QLabel *>(label->objectName() + QLatin1Char(':')) : nullptr;
+    if (!colon)
+        return -1000;
+    return firstInkRow(colon) - firstInkRow(label);
+}
+
+// The feasibility captions are two lines tall for the one that wraps: each
+// caption's first line stands level with its colon, as a one-line caption of
+// one line's height does.
+TEST_F(EditLabelsTest, EachFeasibilityCaptionStandsLevelWithItsColon)
+{
+    fullProposal();
+    auto w = open();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    const int level = colonBelowCaption(w.get(), "Dalam Bahasa Indonesia");
+    ASSERT_GE(level, 0);
+    for (const char *caption : {"Kelayakan Teknis", "Kelayakan Finansial", "Kelayakan Ekonomi",
+                                "Dampak Sosial dan Lingkungan"})
+        EXPECT_EQ(colonBelowCaption(w.get(), caption), level) << caption;
 }
 
 } // namespace
