@@ -456,48 +456,74 @@ void amountKeyRule(std::int16_t &keyAscii)
     HanyaAngka(keyAscii);
 }
 
-// An amount box: the rule applied on every change, except while the user
-// types decimals after the regional settings' decimal separator; those are
-// read with the whole text once the focus leaves the box or a handler of the
-// window runs (settleTypedAmount).
+// The text of figures a box shows while the user is at work in it: the whole
+// part grouped as the box groups it, stray group separators gone and the
+// zeros in front kept (a first figure deleted must not take the zeros after
+// it, nor those the user is about to type a figure before); the decimals as
+// typed. Nothing for a text that is no text of figures.
+std::optional<QString> editingText(const QString &text, const nls::NumberSettings &s)
+{
+    const QString decimal = fromUtf8(s.decimalSeparator);
+    const QString group = fromUtf8(s.groupSeparator);
+    const qsizetype at = decimal.isEmpty() ? -1 : text.indexOf(decimal);
+    const QStringView whole = at < 0 ? QStringView(text) : QStringView(text).left(at);
+    QString digits;
+    for (qsizetype i = 0; i < whole.size();) {
+        if (isFigure(whole.at(i))) {
+            digits += whole.at(i++);
+        } else if (!group.isEmpty() && whole.mid(i).startsWith(group)) {
+            i += group.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (at < 0)
+        return grouped(digits, s);
+    const QStringView decimals = QStringView(text).mid(at + decimal.size());
+    if (!std::all_of(decimals.begin(), decimals.end(), isFigure))
+        return std::nullopt;
+    return grouped(digits, s) + decimal + decimals.toString();
+}
+
+// The text a box settles to: the amount rounded to a whole one; a text of
+// no amount as it is, and so, when the user typed it, one of more decimals
+// than cents (for the save to refuse).
+QString settledText(const QString &text, const nls::NumberSettings &s, bool typed)
+{
+    const QString figures = withoutStraySeparators(text, s);
+    if (const auto amount = typed ? readTypedAmount(figures, s) : readAmount(figures, s))
+        return formatWholeAmount(*amount, s);
+    return text;
+}
+
+// An amount box: the rule applied on every change. While the user is at
+// work in the box, it shows what editingText makes of the text: decimals
+// wait as typed, and zeros a deletion brought to the front stay; both are
+// settled once the focus leaves the box or a handler of the window runs
+// (settleTypedAmount).
 class AmountRule : public QObject {
 public:
     explicit AmountRule(TextBox *box) : QObject(box), box_(box)
     {
         box->installEventFilter(this);
         QObject::connect(box, &QLineEdit::textChanged, this, [this] { changed(); });
-        apply(false);
+        changed();
     }
 
-    // typed: the text is what the user typed, decimals included; one with
-    // more decimals than cents is left as typed, for the save to refuse.
-    void apply(bool typed)
+    // The text settled (typed: by the user); the caret at the end.
+    void settle(bool typed)
     {
         if (pending() == this)
             pending() = nullptr;
         const QString text = box_->text();
-        const nls::NumberSettings settings = nls::userNumberSettings();
-        std::optional<QString> formatted;
-        if (!typed)
-            formatted = wholeAmountText(withoutStraySeparators(text, settings));
-        else if (const auto amount = readTypedAmount(text, settings))
-            formatted = formatWholeAmount(*amount, settings);
-        if (!box_->editing() || typed) {
-            if (formatted && *formatted != text)
-                box_->setTextByCode(*formatted); // its own change finds the text formatted
-            box_->setCursorPosition(static_cast<int>(box_->text().size()));
-            return;
-        }
-        // The user's next key goes where the caret stood among the figures.
-        if (formatted && *formatted != text) {
-            const int figures = figuresAfter(text, box_->cursorPosition());
-            box_->setTextByCode(*formatted);
-            box_->setCursorPosition(positionBeforeFigures(*formatted, figures));
-        }
+        const QString settled = settledText(text, nls::userNumberSettings(), typed);
+        if (settled != text)
+            setText(settled);
+        box_->setCursorPosition(static_cast<int>(box_->text().size()));
     }
 
-    // The rule of the one box still holding typed decimals; only the focused
-    // box can.
+    // The rule of the one box whose text is still to settle; only the
+    // focused box can have one.
     static QPointer<AmountRule> &pending()
     {
         static QPointer<AmountRule> rule;
@@ -512,27 +538,62 @@ protected:
         if (event->type() == QEvent::FocusOut && pending() == this) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                apply(true);
+                settle(true);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void setText(const QString &text)
+    {
+        formatting_ = true;
+        box_->setTextByCode(text); // its own change finds the text formatted
+        formatting_ = false;
+    }
+
     void changed()
     {
-        const QString decimal = decimalSeparator();
-        // An undone or redone edit brings its decimals back as they were typed.
-        const bool typing = box_->typing() || box_->restoring() || (box_->editing() && pending() == this);
-        if (typing && !decimal.isEmpty() && box_->text().contains(decimal)) {
-            if (pending() && pending() != this)
-                settleTypedAmount();
-            pending() = this;
+        if (formatting_)
+            return;
+        if (!box_->editing()) {
+            // Text set by code: settled at once.
+            settle(false);
             return;
         }
-        apply(false);
+        const nls::NumberSettings settings = nls::userNumberSettings();
+        const QString text = box_->text();
+        // An undone or redone edit brings back the text as it was, to settle
+        // as it would have.
+        if (!box_->restoring()) {
+            const QString decimal = fromUtf8(settings.decimalSeparator);
+            // Decimals pasted into a whole amount are read at once; typed, or
+            // corrected in a box that holds them, they wait as typed.
+            const bool waits = box_->typing() || pending() == this ||
+                               (!decimal.isEmpty() && box_->textBeforeEdit().contains(decimal));
+            const std::optional<QString> shown =
+                !waits && !decimal.isEmpty() && text.contains(decimal)
+                    ? std::optional<QString>(settledText(text, settings, true))
+                    : editingText(text, settings);
+            if (shown && *shown != text) {
+                // The user's next key goes where the caret stood among the figures.
+                const int figures = figuresAfter(text, box_->cursorPosition());
+                setText(*shown);
+                box_->setCursorPosition(positionBeforeFigures(*shown, figures));
+            }
+        }
+        const QString now = box_->text();
+        if (settledText(now, settings, true) == now) {
+            if (pending() == this)
+                pending() = nullptr;
+            return;
+        }
+        if (pending() && pending() != this)
+            settleTypedAmount();
+        pending() = this;
     }
 
     TextBox *box_;
+    bool formatting_ = false;
 };
 
 } // namespace
@@ -550,7 +611,7 @@ void useAmountRule(TextBox *box, int limit)
 void settleTypedAmount()
 {
     if (AmountRule *rule = AmountRule::pending())
-        rule->apply(true);
+        rule->settle(true);
 }
 
 void setColumnFromBox(db::Recordset &rs, int column, const QWidget *box, const QString &value)

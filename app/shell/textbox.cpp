@@ -87,6 +87,79 @@ bool makesFiguresDecimals(QStringView inserted, QStringView after, const QString
     return !decimal.isEmpty() && inserted.contains(decimal) && hasFigure(after);
 }
 
+// What a box holding only "0" keeps of a typed start of an amount: from its
+// first figure, or from a decimal separator put after the zero; nothing for
+// group separators alone. At most one decimal separator.
+QString startOfAmount(const QString &kept, const QString &decimal)
+{
+    QString k = kept;
+    if (!decimal.isEmpty()) {
+        const qsizetype first = k.indexOf(decimal);
+        if (first >= 0)
+            k = k.left(first + decimal.size()) + QString(k.mid(first + decimal.size())).remove(decimal);
+    }
+    qsizetype start = 0;
+    while (start < k.size() && !isFigure(k.at(start)) && (decimal.isEmpty() || !QStringView(k).mid(start).startsWith(decimal)))
+        ++start;
+    k = k.mid(start);
+    if (!decimal.isEmpty() && k.startsWith(decimal))
+        k.prepend(QLatin1Char('0'));
+    return k;
+}
+
+// The figures of the whole part of text (before its decimal separator).
+QString wholeFigures(QStringView text, const QString &decimal)
+{
+    const qsizetype at = decimal.isEmpty() ? -1 : text.indexOf(decimal);
+    QString out;
+    for (QChar c : at < 0 ? text : text.left(at))
+        if (isFigure(c))
+            out += c;
+    return out;
+}
+
+// The zeros in front of the other figures; a figure that is all zeros keeps
+// its last one.
+qsizetype leadingZeros(QStringView figures)
+{
+    qsizetype n = 0;
+    while (n + 1 < figures.size() && figures.at(n) == u'0')
+        ++n;
+    return n;
+}
+
+qsizetype groupSeparators(QStringView text)
+{
+    const QString group = groupSeparator();
+    return group.isEmpty() ? 0 : text.count(group);
+}
+
+// Zeros typed or pasted in front of the figures of an amount add nothing to
+// it; only a deletion leaves zeros in front (of the figures the user is about
+// to type before them).
+QString withoutAddedLeadingZeros(const QString &before, const QString &inserted, const QString &after,
+                                 const QString &decimal)
+{
+    if (!decimal.isEmpty() && before.contains(decimal))
+        return inserted;
+    const QString b = wholeFigures(before, decimal);
+    const QString a = wholeFigures(after, decimal);
+    const QString k = wholeFigures(inserted, decimal);
+    qsizetype excess = leadingZeros(QString(b + k + a)) - leadingZeros(QString(b + a));
+    QString out = inserted;
+    for (qsizetype i = 0; excess > 0 && i < out.size();) {
+        if (out.at(i) == u'0') {
+            out.remove(i, 1);
+            --excess;
+        } else if (isFigure(out.at(i)) || (!decimal.isEmpty() && QStringView(out).mid(i).startsWith(decimal))) {
+            break;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 // A box of figures without a rule of its own (a count of months, a year)
 // shows what it is given, and holds whole numbers only.
 std::optional<QString> shownAsWholeNumber(const QString &text)
@@ -130,6 +203,7 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
         return edited;
     const QString before = edited.left(head);
     const QString after = edited.right(tail);
+    const QStringView replaced = QStringView(previous).mid(head, previous.size() - head - tail);
     const qsizetype others = characterCount(before) + characterCount(after);
     const bool figures = static_cast<bool>(rules.keyRule);
 
@@ -142,16 +216,36 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
                 kept += c;
     }
 
-    // In a box of figures that holds only "0" the first figure takes its place.
-    const bool replacesZero = figures && previous == QLatin1String("0") && hasFigure(kept);
     const QString decimal = figures ? decimalSeparator() : QString();
-    // Nor does one go before figures of the box, nor a second one.
-    if (!replacesZero && (makesFiguresDecimals(kept, after, decimal) ||
-                          (!decimal.isEmpty() && (before.contains(decimal) || after.contains(decimal)))))
-        kept.remove(decimal);
-    const auto compose = [&](const QString &k) { return replacesZero ? k : before + k + after; };
-    if (rules.limit > 0 && characterCount(compose(kept)) > rules.limit)
-        kept = firstCharacters(kept, std::max<qsizetype>(0, rules.limit - (replacesZero ? 0 : others)));
+    // To the user a box holding only "0" is empty: a figure takes the zero's
+    // place, a decimal separator goes after it, wherever the caret stood.
+    const bool zeroBox = figures && previous == QLatin1String("0") && !kept.isEmpty();
+    if (zeroBox) {
+        kept = startOfAmount(kept, decimal);
+        if (kept.isEmpty())
+            return previous;
+    } else if (!decimal.isEmpty()) {
+        // Nor does one go before figures of the box, nor a second one.
+        if (makesFiguresDecimals(kept, after, decimal) || before.contains(decimal) || after.contains(decimal))
+            kept.remove(decimal);
+        // Decimals have no groups.
+        if (before.contains(decimal))
+            kept.remove(groupSeparator());
+    }
+    // Zeros typed in front of the figures of an amount add nothing to it.
+    if (rules.shownAs && !zeroBox && replaced.isEmpty())
+        kept = withoutAddedLeadingZeros(before, kept, after, decimal);
+    const auto compose = [&](const QString &k) { return zeroBox ? k : before + k + after; };
+    // A group separator that figures take the place of is no room for them:
+    // the box writes it again. While decimals wait, the separators the box
+    // wrote are no figures typed; the amount they settle to counts below.
+    qsizetype room = rules.limit;
+    if (rules.shownAs && hasFigure(kept))
+        room -= groupSeparators(replaced);
+    if (rules.shownAs && !decimal.isEmpty() && compose(kept).contains(decimal))
+        room += groupSeparators(QString(before + after));
+    if (rules.limit > 0 && characterCount(compose(kept)) > room)
+        kept = firstCharacters(kept, std::max<qsizetype>(0, room - (zeroBox ? 0 : others)));
     // While decimals are typed the box shows the amount they will settle to:
     // that must fit the limit too.
     const auto shownTooLong = [&](const QString &k) {
@@ -166,7 +260,7 @@ QString keptEdit(const QString &previous, QString edited, int &cursor, const Edi
     const QString result = compose(kept);
     if (result == edited)
         return edited;
-    cursor = static_cast<int>(replacesZero ? kept.size() : head + kept.size());
+    cursor = static_cast<int>(zeroBox ? kept.size() : head + kept.size());
     return result;
 }
 
@@ -190,11 +284,16 @@ std::optional<Paste> pasteInto(const QString &text, int selectionStart, int sele
     const int end = zero ? 1 : to;
     const QString before = text.left(start);
     const QString after = text.mid(end);
-    const std::optional<QString> figures = pastedFigures(before, pasted, after);
+    std::optional<QString> figures = pastedFigures(before, pasted, after);
     if (!figures)
         return std::nullopt;
     if (!zero && makesFiguresDecimals(*figures, after, decimalSeparator()))
         return std::nullopt;
+    if (rules.shownAs && (zero || from == to)) {
+        figures = withoutAddedLeadingZeros(before, *figures, after, decimalSeparator());
+        if (figures->isEmpty())
+            return std::nullopt;
+    }
     const QString whole = before + *figures + after;
     const std::optional<QString> shown = rules.shownAs ? rules.shownAs(whole) : shownAsWholeNumber(whole);
     if (!shown || (rules.limit > 0 && characterCount(*shown) > rules.limit))
@@ -210,7 +309,6 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
         if (!keepsHistory() || restoring_ || inStep_)
             return;
         undo_.push_back(settled_);
-        redo_.clear();
         inStep_ = true;
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -229,6 +327,14 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 
 void TextBox::endStep()
 {
+    // An edit the re-format took back is none: no step to undo, and what
+    // could be redone still can.
+    if (inStep_ && !undo_.empty()) {
+        if (undo_.back().text == text())
+            undo_.pop_back();
+        else
+            redo_.clear();
+    }
     settled_ = state();
     inStep_ = false;
 }
@@ -456,42 +562,60 @@ std::optional<QString> padDecimal(const QKeyEvent *event)
 
 } // namespace
 
-bool TextBox::refusesKey(const QKeyEvent *event) const
+bool TextBox::refusesKey(const QKeyEvent *event, int &caret) const
 {
     std::int16_t code = typedCharacterCode(event);
     if (code == 0 || code == 8)
         return false;
     rules_.keyRule(code);
+    const auto [from, to] = selectionRange();
+    caret = from;
     if (code == 0)
         return true;
     const QString typed = event->text();
     const QString t = text();
-    const auto [from, to] = selectionRange();
-    int cursor = from + static_cast<int>(typed.size());
-    const QString kept = keptEdit(t, t.left(from) + typed + t.mid(to), cursor, rules_);
+    caret = from + static_cast<int>(typed.size());
+    const QString kept = keptEdit(t, t.left(from) + typed + t.mid(to), caret, rules_);
     return kept == t.left(from) + t.mid(to);
 }
 
-void TextBox::selectAcrossGroupSeparator(const QKeyEvent *event)
+bool TextBox::selectAcrossGroupSeparator(const QKeyEvent *event)
 {
     const bool back = event->key() == Qt::Key_Backspace;
-    if ((!back && event->key() != Qt::Key_Delete) || (event->modifiers() & ~Qt::KeypadModifier) ||
-        hasSelectedText())
-        return;
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool word = mods == Qt::ControlModifier;
+    if ((!back && event->key() != Qt::Key_Delete) || (mods != Qt::NoModifier && !word))
+        return false;
     const QString group = groupSeparator();
     const QString t = text();
     const int size = static_cast<int>(group.size());
-    const int at = cursorPosition();
+    if (group.isEmpty())
+        return false;
+    // A group separator selected alone (a double-click beside a figure
+    // selects it) is no more than the caret beside it.
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        if (selectedText() != group)
+            return false;
+        at = back ? selectionEnd() : selectionStart();
+    }
     const int separator = back ? at - size : at;
     const int figure = back ? separator - 1 : separator + size;
-    if (group.isEmpty() || separator < 0 || figure < 0 || figure >= t.size() ||
-        QStringView(t).mid(separator, size) != group || !isFigure(t.at(figure)))
-        return;
-    // The re-format would write the separator back and leave the key dead.
+    if (separator < 0 || figure < 0 || figure >= t.size() || QStringView(t).mid(separator, size) != group ||
+        !isFigure(t.at(figure)))
+        return false;
+    // The re-format would write the separator back and leave the key dead:
+    // the figure beyond it goes too, or with Ctrl the figures up to the next
+    // separator.
+    int end = figure;
+    const int step = back ? -1 : 1;
+    while (word && end + step >= 0 && end + step < t.size() && isFigure(t.at(end + step)))
+        end += step;
     if (back)
-        setSelection(at, figure - at);
+        setSelection(at, end - at);
     else
-        setSelection(at, figure + 1 - at);
+        setSelection(at, end + 1 - at);
+    return true;
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -512,13 +636,22 @@ void TextBox::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
-        // A key the box refuses changes nothing, the selection included.
-        if (refusesKey(event)) {
+        // A key the box refuses changes nothing, the selection included; a 0
+        // typed before the lone 0 of a box steps over it, as if typed.
+        int caret = 0;
+        if (refusesKey(event, caret)) {
+            if (!hasSelectedText() && text() == QLatin1String("0"))
+                setCursorPosition(caret);
             event->accept();
             return;
         }
-        if (rules_.shownAs && !isReadOnly())
-            selectAcrossGroupSeparator(event);
+        // Qt's own word keys would reach past the selection made for them.
+        if (rules_.shownAs && !isReadOnly() && selectAcrossGroupSeparator(event) &&
+            (event->modifiers() & Qt::ControlModifier)) {
+            del();
+            event->accept();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

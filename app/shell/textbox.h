@@ -105,6 +105,8 @@ public:
     void undoEdit();
     void redoEdit();
     const QString &previousText() const { return previous_; }
+    // The text as the user's edit under way found it.
+    const QString &textBeforeEdit() const { return settled_.text; }
     const EditRules &rules() const { return rules_; }
 
 protected:
@@ -139,11 +141,15 @@ private:
     // next one starts.
     void endStep();
     void restoreState(const State &state);
-    // Backspace or Delete beside a group separator takes the figure beyond it.
-    void selectAcrossGroupSeparator(const QKeyEvent *event);
+    // Backspace or Delete beside a group separator (or on one selected alone)
+    // takes the figure beyond it; Ctrl+Backspace and Ctrl+Delete the figures
+    // up to the next separator.
+    // True when it selected them.
+    bool selectAcrossGroupSeparator(const QKeyEvent *event);
     // True when the typed key would leave the box as it is (refused by the
     // rule or the limit): it must not take the selection with it either.
-    bool refusesKey(const QKeyEvent *event) const;
+    // caret: where the caret goes instead.
+    bool refusesKey(const QKeyEvent *event, int &caret) const;
 
     EditRules rules_;
     Caret beforeDrop_;

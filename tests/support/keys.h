@@ -3,8 +3,10 @@
 // are typed, and names in braces are keys: {BS} Backspace, {Del}, {Home},
 // {End}, {Left}, {Right}, {Tab}, {Pad.} the number pad's decimal key as a
 // US layout sends it, {Pad,} as a comma layout sends it, and with Ctrl
-// {^A}, {^C}, {^V}, {^X}, {^Y}, {^Z} and {^+Z} (Ctrl+Shift+Z).
+// {^A}, {^C}, {^V}, {^X}, {^Y}, {^Z}, {^+Z} (Ctrl+Shift+Z), {^BS} and {^Del}.
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -37,6 +39,8 @@ inline void pressKey(QWidget *widget, const QString &name)
         {"^Y", Qt::Key_Y, Qt::ControlModifier},
         {"^Z", Qt::Key_Z, Qt::ControlModifier},
         {"^+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {"^BS", Qt::Key_Backspace, Qt::ControlModifier},
+        {"^Del", Qt::Key_Delete, Qt::ControlModifier},
     };
     for (const Named &k : keys)
         if (name == QLatin1String(k.name)) {
@@ -57,6 +61,31 @@ inline void pressKeys(QWidget *widget, const QString &keys)
         pressKey(widget, keys.mid(i + 1, end - i - 1));
         i = end;
     }
+}
+
+// An amount typed, left and corrected (typeThenCorrect), and what the box
+// then shows and the database stores once the window saves.
+struct Correction {
+    const char *locale;
+    const char *typed;
+    int caret; // -1: the end
+    const char *keys;
+    const char *shown;
+    const char *stored;
+};
+
+// An amount typed into an empty or "0" box, the focus moved on with Tab,
+// then the box entered again and corrected with keys from caret (-1: the end).
+inline void typeThenCorrect(QLineEdit *box, const QString &typed, int caret, const QString &keys)
+{
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    pressKeys(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    box->setFocus(Qt::MouseFocusReason);
+    box->setCursorPosition(caret < 0 ? static_cast<int>(box->text().size()) : caret);
+    pressKeys(box, keys);
 }
 
 } // namespace ravo::testing

@@ -361,6 +361,40 @@ TEST_F(AmountsTest, LimitsAreCheckedInOrderAndAnEqualAmountPasses)
     }
 }
 
+// The financing value's loan typed, left with Tab, corrected with the keys
+// and saved: the amount stored is the one the box shows.
+TEST_F(AmountsTest, ACorrectedAmountIsStoredAsTheBoxShowsIt)
+{
+    const Correction cases[] = {
+        {"C", "1050", 0, "{Del}2", "2,050", "2050"},
+        {"de_DE.UTF-8", "1000", 0, "{Del}", "000", "0"},
+        {"id_ID.UTF-8", "100000", 1, "{BS}7", "700.000", "700000"},
+        {"de_DE.UTF-8", "0", 0, "0,75", "0,75", "1"},
+        {"fr_FR.UTF-8", "0", 0, "0,5", "0,5", "1"},
+        {"C", "1256.7551", -1, "{BS}{BS}", "1,256.75", "1257"},
+        {"de_DE.UTF-8", "1234,5", 0, "{Del}", "234,5", "235"},
+    };
+    for (const Correction &c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.typed + " / " + c.keys);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("DELETE FROM tNilaiPembiayaan");
+        w3_->txt(10)->setText(QStringLiteral("1500000")); // the step's totals as these settings write them
+        testhooks::begin();
+        testhooks::answerMsgBoxes({vbOK});
+        add(w3_->nilaiPembiayaan(), QStringLiteral("frmNilaiPembiayaan"), [&](QWidget *d) {
+            choose(static_cast<frmNilaiPembiayaan *>(d)->cboKategoriKegiatan(), 0);
+            typeThenCorrect(box(d, 3), QString::fromUtf8(c.typed), c.caret, QString::fromUtf8(c.keys));
+            EXPECT_EQ(box(d, 3)->text(), QString::fromUtf8(c.shown));
+            click(static_cast<DetailDialog *>(d)->cmd_Man(0));
+        });
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "Data telah berhasil disimpan.");
+        EXPECT_EQ(rows("SELECT pinjaman FROM tNilaiPembiayaan"), std::vector<std::string>{c.stored});
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 // A negative figure refuses even "0", quoting the figure in the negative form.
 TEST_F(AmountsTest, ANegativeFigureRefusesEvenZero)
 {
@@ -659,7 +693,7 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
         bool edit; // a double-click on the stored row, else "Tambah Data"
         std::function<void(QWidget *)> fill;
         int box;    // given what the write refuses
-        bool paste; // ",," typed into an amount box, else 256 letters set by code
+        bool paste; // "1.234" typed into an amount box (more decimals than cents), else 256 letters set by code
         const char *column;
         const char *retry;
         const char *query;
@@ -707,8 +741,8 @@ TEST_F(AmountsTest, ARefusedWriteShowsNoSuccessAndWritesNothing)
                 target->setFocus();
                 target->selectAll();
                 QTest::keyClick(target, Qt::Key_Backspace);
-                QTest::keyClicks(target, QStringLiteral(",,"));
-                typed = QStringLiteral(",,");
+                QTest::keyClicks(target, QStringLiteral("1.234"));
+                typed = QStringLiteral("1.234");
             } else {
                 target->setText(typed); // set by code: the box's limit is for typing
             }

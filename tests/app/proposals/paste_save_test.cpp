@@ -169,57 +169,55 @@ TEST_F(EditTest, AmountsTypedIntoTheEditFormAreStoredAsReadOrRefused)
     }
 }
 
-// A loan of 1,500,000 corrected in the middle with the keys.
-struct Corrected {
-    const char *locale;
-    int caret;
-    const char *keys;
-    const char *shown;
-    const char *stored;
+// A loan typed, left with Tab, then corrected with the keys.
+const Correction kCorrected[] = {
+    {"C", "1500000", 2, "{Del}6", "1,600,000", "1600000"}, // the 5 deleted and a 6 typed in its place
+    {"C", "1500000", 2, "{BS}{BS}", "500,000", "500000"},  // Backspace after "1,"
+    {"C", "1500000", 4, "90", "150,900,000", "150900000"}, // two figures typed before "0,000"
+    {"id_ID.UTF-8", "1500000", 2, "{Del}6", "1.600.000", "1600000"},
+    {"id_ID.UTF-8", "1500000", 2, "{BS}{BS}", "500.000", "500000"},
+    {"de_DE.UTF-8", "1500000", 9, "{BS}{Pad.}5", "150.000,5", "150001"}, // the number pad's decimal key
+    // The first figure deleted: the zeros after it stay for the next figure.
+    {"C", "1000000", 0, "{Del}2", "2,000,000", "2000000"},
+    {"de_DE.UTF-8", "1050", 0, "{Del}", "050", "50"},
+    {"fr_FR.UTF-8", "1000000", 1, "{BS}", "000\u202F000", "0"},
+    // Before the lone zero of a box.
+    {"de_DE.UTF-8", "0", 0, "0,75", "0,75", "1"},
+    {"C", "0", 0, ".5", "0.5", "1"},
+    // Decimals left as typed and corrected.
+    {"C", "1256.7551", -1, "{BS}{BS}", "1,256.75", "1257"},
+    {"id_ID.UTF-8", "12,3456", -1, "{BS}{BS}", "12,34", "12"},
 };
 
-const Corrected kCorrected[] = {
-    {"C", 2, "{Del}6", "1,600,000", "1600000"},         // the 5 deleted and a 6 typed in its place
-    {"C", 2, "{BS}{BS}", "500,000", "500000"},          // Backspace after "1,"
-    {"C", 4, "90", "150,900,000", "150900000"},         // two figures typed before "0,000"
-    {"id_ID.UTF-8", 2, "{Del}6", "1.600.000", "1600000"},
-    {"id_ID.UTF-8", 2, "{BS}{BS}", "500.000", "500000"},
-    {"de_DE.UTF-8", 9, "{BS}{Pad.}5", "150.000,5", "150001"}, // the number pad's decimal key
-};
-
-void correct(QWidget *loan, const Corrected &c)
+void correct(QWidget *loan, const Correction &c)
 {
-    loan->setFocus(Qt::TabFocusReason);
-    static_cast<QLineEdit *>(loan)->setCursorPosition(c.caret);
-    pressKeys(loan, QString::fromUtf8(c.keys));
-    EXPECT_EQ(static_cast<QLineEdit *>(loan)->text(), QString::fromUtf8(c.shown));
+    auto *box = static_cast<QLineEdit *>(loan);
+    typeThenCorrect(box, QString::fromUtf8(c.typed), c.caret, QString::fromUtf8(c.keys));
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.shown));
 }
 
-// Step II: the loan box typed full, then corrected and saved with "Simpan".
+// Step II: the loan typed, left, corrected and saved with "Simpan".
 TEST_F(WizardTest, AmountsCorrectedInTheMiddleInStepIIAreStoredAsShown)
 {
     frmWizard2 w2;
     openProposal(w2);
-    for (const Corrected &c : kCorrected) {
-        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+    for (const Correction &c : kCorrected) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.typed + " / " + c.keys);
         ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
         frmWizard3 w;
         showActive(&w);
-        QLineEdit *loan = w.txt(10);
-        loan->setFocus(Qt::TabFocusReason);
-        pressKeys(loan, QStringLiteral("1500000"));
-        correct(loan, c);
+        correct(w.txt(10), c);
         testhooks::answerMsgBoxes({vbOK});
         click(w.cmd_Man(0));
         EXPECT_EQ(rows("SELECT pinjaman FROM tUsulan WHERE IDUsulan = 40000"), std::vector<std::string>{c.stored});
     }
 }
 
-// The edit form: the stored loan of 1,500,000 corrected and saved.
+// The edit form: the stored loan typed over, left, corrected and saved.
 TEST_F(EditTest, AmountsCorrectedInTheMiddleInTheEditFormAreStoredAsShown)
 {
-    for (const Corrected &c : kCorrected) {
-        SCOPED_TRACE(std::string(c.locale) + " / " + c.keys);
+    for (const Correction &c : kCorrected) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.typed + " / " + c.keys);
         ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
         sql("DELETE FROM tUsulan");
         fullProposal();

@@ -57,7 +57,20 @@ void expectEdit(const Edit &e)
         w.amount->setCursorPosition(e.from);
     else
         w.amount->setSelection(e.from, e.to - e.from);
-    testing::pressKeys(w.amount, QString::fromUtf8(e.keys));
+    // {Away}: Tab to the next box, then a click back at the right end of this one.
+    const QStringList parts = QString::fromUtf8(e.keys).split(QStringLiteral("{Away}"));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(w.amount, Qt::Key_Tab);
+            ASSERT_EQ(w.dialog.focusWidget(), w.plain);
+            w.amount->repaint(); // where the right-aligned text stands
+            QTest::mouseClick(w.amount, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(w.amount->width() - 4, w.amount->height() / 2));
+            ASSERT_EQ(w.dialog.focusWidget(), w.amount);
+            ASSERT_EQ(w.amount->cursorPosition(), w.amount->text().size());
+        }
+        testing::pressKeys(w.amount, parts[i]);
+    }
     EXPECT_EQ(w.amount->text().toStdString(), e.shown);
     EXPECT_EQ(w.amount->cursorPosition(), e.caret);
     EXPECT_EQ(w.amount->selectedText().toStdString(), e.selected ? e.selected : "");
@@ -145,6 +158,9 @@ TEST_F(AmountEditTest, UndoAndRedoStepThroughTheUsersEdits)
         {kEnglish, "1,500,000", 9, 9, "5{^Z}", "1,500,000", 9, nullptr, "1,500,000"},
         {kEnglish, "1,500,000", 9, 9, "5{^Z}{^Y}", "15,000,005", 10, nullptr, "15,000,005"},
         {kEnglish, "1,500,000", 9, 9, "5{^Z}{^+Z}", "15,000,005", 10, nullptr, "15,000,005"},
+        // Redone, then undone again.
+        {kEnglish, "1,500,000", 9, 9, "5{^Z}{^Y}{^Z}", "1,500,000", 9, nullptr, "1,500,000"},
+        {kGerman, "1.500", 2, 2, "{Del}6{^Z}{^Z}{^Y}{^Z}", "1.500", 2, nullptr, "1.500"},
         // Each key a step back; a refused key leaves none.
         {kEnglish, "1,500,000", 9, 9, "56a{^Z}", "15,000,005", 10, nullptr, "15,000,005"},
         {kEnglish, "1,500,000", 9, 9, "56{^Z}{^Z}{^Z}", "1,500,000", 9, nullptr, "1,500,000"},
@@ -197,6 +213,132 @@ TEST_F(AmountEditTest, TheNumberPadsDecimalKeyTypesTheSettingsDecimalSeparator)
     expectEdits(edits);
 }
 
+// Deleting the first figure of an amount leaves the zeros after it in front,
+// so that the figure typed next goes before them; they go once the focus
+// leaves. A zero typed before the figures adds nothing.
+TEST_F(AmountEditTest, AFirstFigureDeletedKeepsTheZerosAfterIt)
+{
+    const std::initializer_list<Edit> edits = {
+        {kEnglish, "1,000,000", 0, 0, "{Del}", "000,000", 0, nullptr, "0"},
+        {kEnglish, "1,000,000", 0, 0, "{Del}2", "2,000,000", 1, nullptr, "2,000,000"},
+        {kEnglish, "1,000,000", 1, 1, "{BS}2", "2,000,000", 1, nullptr, "2,000,000"},
+        {kEnglish, "1,000,000", 0, 1, "{BS}", "000,000", 0, nullptr, "0"},
+        {kEnglish, "1,050", 0, 0, "{Del}2", "2,050", 1, nullptr, "2,050"},
+        {kEnglish, "1,050", 0, 0, "{Del}", "050", 0, nullptr, "50"},
+        {kEnglish, "1,000,000", 0, 0, "{Del}0", "000,000", 0, nullptr, "0"},
+        {kEnglish, "500", 0, 0, "0", "500", 0, nullptr, "500"},
+        {kEnglish, "500", 0, 0, "07", "7,500", 1, nullptr, "7,500"},
+        {kGerman, "1.000.000", 0, 0, "{Del}2", "2.000.000", 1, nullptr, "2.000.000"},
+        {kGerman, "1.050", 0, 0, "{Del}", "050", 0, nullptr, "50"},
+        {kIndonesian, "1.050", 1, 1, "{BS}2", "2.050", 1, nullptr, "2.050"},
+        {kIndonesian, "1.000.000", 0, 0, "{Del}", "000.000", 0, nullptr, "0"},
+        {kFrench, "1\u202F000\u202F000", 0, 0, "{Del}2", "2\u202F000\u202F000", 1, nullptr, "2\u202F000\u202F000"},
+        {kFrench, "1\u202F050", 0, 0, "{Del}", "050", 0, nullptr, "50"},
+    };
+    expectEdits(edits);
+}
+
+// A box holding only "0" takes what is typed as an empty box does, the caret
+// before the zero or after it.
+TEST_F(AmountEditTest, ABoxOfALoneZeroTakesKeysAsAnEmptyBox)
+{
+    const std::initializer_list<Edit> edits = {
+        {kEnglish, "0", 0, 0, "0.75", "0.75", 4, nullptr, "1"},
+        {kEnglish, "0", 0, 0, ".75", "0.75", 4, nullptr, "1"},
+        {kEnglish, "0", 0, 0, "0", "0", 1, nullptr, "0"},
+        {kEnglish, "0", 0, 0, "7", "7", 1, nullptr, "7"},
+        {kEnglish, "0", 0, 0, "0.4", "0.4", 3, nullptr, "0"},
+        {kGerman, "0", 0, 0, "0,75", "0,75", 4, nullptr, "1"},
+        {kGerman, "0", 0, 0, "0,5", "0,5", 3, nullptr, "1"},
+        {kGerman, "0", 1, 1, "0,5", "0,5", 3, nullptr, "1"},
+        {kIndonesian, "0", 0, 0, "0,75", "0,75", 4, nullptr, "1"},
+        {kIndonesian, "0", 0, 0, ",75", "0,75", 4, nullptr, "1"},
+        {kFrench, "0", 0, 0, "0,75", "0,75", 4, nullptr, "1"},
+    };
+    expectEdits(edits);
+}
+
+// A box left holding decimals (more than cents stay, for the save to refuse)
+// is corrected with its decimals as typed; they settle when the focus leaves.
+TEST_F(AmountEditTest, ACorrectionKeepsTheTypedDecimals)
+{
+    const std::initializer_list<Edit> edits = {
+        {kEnglish, "0", 1, 1, "1256.7551{Away}{BS}", "1,256.755", 9, nullptr, "1,256.755"},
+        {kEnglish, "0", 1, 1, "1256.7551{Away}{BS}{BS}", "1,256.75", 8, nullptr, "1,257"},
+        {kEnglish, "0", 1, 1, "1256.7551{Away}{Home}{Del}", "256.7551", 0, nullptr, "256.7551"},
+        {kGerman, "0", 1, 1, "12,3456{Away}{BS}{BS}", "12,34", 5, nullptr, "12"},
+        {kGerman, "0", 1, 1, "1500,755{Away}{Home}2", "21.500,755", 1, nullptr, "21.500,755"},
+        {kIndonesian, "0", 1, 1, "1500,755{Away}{BS}", "1.500,75", 8, nullptr, "1.501"},
+        {kFrench, "0", 1, 1, "1500,755{Away}{BS}", "1\u202F500,75", 8, nullptr, "1\u202F501"},
+    };
+    expectEdits(edits);
+}
+
+// While decimals wait, a group separator left with no figure on one side
+// goes, as it does in a whole amount.
+TEST_F(AmountEditTest, AStrandedSeparatorGoesWhileDecimalsWait)
+{
+    const std::initializer_list<Edit> edits = {
+        {kEnglish, "0", 1, 1, "1234.5{Home}{Del}", "234.5", 0, nullptr, "235"},
+        {kGerman, "0", 1, 1, "1234,5{Home}{Del}", "234,5", 0, nullptr, "235"},
+        {kGerman, "1.234", 2, 5, ",", "1,", 2, nullptr, "1"},
+        {kIndonesian, "0", 1, 1, "1728390,5{Home}{Del}", "728.390,5", 0, nullptr, "728.391"},
+        {kFrench, "0", 1, 1, "1234,5{Home}{Del}", "234,5", 0, nullptr, "235"},
+    };
+    expectEdits(edits);
+}
+
+// Ctrl+Backspace and Ctrl+Delete beside a group separator take the figures
+// beyond it up to the next one; Backspace and Delete on a separator selected
+// alone take the figure beyond it; a figure typed over a separator of a full
+// box would take it past its limit.
+TEST_F(AmountEditTest, NoKeyIsDeadBesideAGroupSeparator)
+{
+    const std::initializer_list<Edit> edits = {
+        {kGerman, "1.500.000", 2, 2, "{^BS}", "500.000", 0, nullptr, "500.000"},
+        {kGerman, "1.500.000", 6, 6, "{^BS}", "1.000", 2, nullptr, "1.000"},
+        {kGerman, "1.500.000", 5, 5, "{^Del}", "1.500", 5, nullptr, "1.500"},
+        {kEnglish, "1,500,000", 1, 1, "{^Del}", "1,000", 1, nullptr, "1,000"},
+        {kFrench, "1\u202F500\u202F000", 2, 2, "{^BS}", "500\u202F000", 0, nullptr, "500\u202F000"},
+        {kEnglish, "1,500,000", 1, 2, "{BS}", "500,000", 0, nullptr, "500,000"},
+        {kEnglish, "1,500,000", 1, 2, "{Del}", "100,000", 1, nullptr, "100,000"},
+        {kIndonesian, "1.500.000", 5, 6, "{BS}", "150.000", 3, nullptr, "150.000"},
+        {kGerman, "12.345.678.901", 2, 3, "9", "12.345.678.901", 3, ".", "12.345.678.901"},
+        // Deleted first, the 3 after the separator goes; then the 9 fits.
+        {kGerman, "12.345.678.901", 2, 3, "{Del}9", "12.945.678.901", 4, nullptr, "12.945.678.901"},
+    };
+    expectEdits(edits);
+}
+
+// A key that changes nothing leaves no step to undo, and what could be
+// redone still can.
+TEST_F(AmountEditTest, AKeyThatChangesNothingLeavesNoStep)
+{
+    const std::initializer_list<Edit> edits = {
+        {kEnglish, "500", 0, 0, "07{^Z}", "500", 0, nullptr, "500"},
+        {kEnglish, "1,500", 5, 5, "7,{^Z}", "1,500", 5, nullptr, "1,500"},
+        {kEnglish, "1,500", 5, 5, "7{^Z},{^Y}", "15,007", 6, nullptr, "15,007"},
+        {kGerman, "0", 0, 0, "07{^Z}", "0", 1, nullptr, "0"},
+    };
+    expectEdits(edits);
+}
+
+// A paste of blanks alone (an empty spreadsheet cell, a space) holds no
+// amount: refused, the figures it would replace stay selected.
+TEST_F(AmountEditTest, APasteOfBlanksAloneIsRefused)
+{
+    for (const char *blanks : {" ", "\t", "\n", "\r\n", "  \u00A0", ""}) {
+        SCOPED_TRACE(::testing::PrintToString(blanks));
+        Window w;
+        w.amount->setText(QStringLiteral("1500000"));
+        w.amount->setSelection(2, 3);
+        QApplication::clipboard()->setText(QString::fromUtf8(blanks));
+        QTest::keyClick(w.amount, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w.amount->text(), "1,500,000");
+        EXPECT_EQ(w.amount->selectedText(), "500");
+    }
+}
+
 // The box's own context menu, opened as a right click opens it.
 QPointer<QMenu> openMenu(TextBox *box)
 {
@@ -239,6 +381,38 @@ bool menuActionEnabled(TextBox *box, const char *action)
     return enabled;
 }
 
+// Cut and Delete from the menu are corrections as keys are: the box
+// re-formats and the caret keeps its figures.
+TEST_F(AmountEditTest, TheContextMenusCutAndDeleteCorrectAsKeysDo)
+{
+    struct Case {
+        const char *locale;
+        int from, to;
+        const char *action;
+        const char *shown;
+        int caret;
+    };
+    const Case cases[] = {
+        {kEnglish, 2, 3, "Delete", "100,000", 1},
+        {kEnglish, 2, 3, "Cut", "100,000", 1},
+        {kEnglish, 0, 1, "Delete", "500,000", 0},
+        {kGerman, 4, 7, "Cut", "15.000", 4},
+        {kIndonesian, 0, 2, "Delete", "500.000", 0},
+        {kFrench, 6, 9, "Cut", "1\u202F500", 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.action + " " + std::to_string(c.from) + ".." +
+                     std::to_string(c.to));
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr);
+        Window w;
+        w.amount->setText(QStringLiteral("1500000"));
+        w.amount->setSelection(c.from, c.to - c.from);
+        clickMenu(w.amount, c.action);
+        EXPECT_EQ(w.amount->text().toStdString(), c.shown);
+        EXPECT_EQ(w.amount->cursorPosition(), c.caret);
+    }
+}
+
 TEST_F(AmountEditTest, TheContextMenusUndoAndRedoStepThroughCutsDeletesAndPastes)
 {
     Window w;
@@ -257,7 +431,7 @@ TEST_F(AmountEditTest, TheContextMenusUndoAndRedoStepThroughCutsDeletesAndPastes
     EXPECT_EQ(w.amount->text(), "5,000,005");
     w.amount->setSelection(0, 2);
     clickMenu(w.amount, "Cut");
-    EXPECT_EQ(w.amount->text(), "5");
+    EXPECT_EQ(w.amount->text(), "000,005"); // the zeros stay until the focus leaves
     clickMenu(w.amount, "edit-undo");
     EXPECT_EQ(w.amount->text(), "5,000,005");
     clickMenu(w.amount, "edit-undo");

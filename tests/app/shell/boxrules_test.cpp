@@ -273,14 +273,14 @@ TEST_F(BoxRulesTest, TypedAmountsAreReadAsTheUserMeansThem)
         {"de_DE.UTF-8", "250,000", nullptr, "250,000", "250,000"},
         {"de_DE.UTF-8", "12a,5.", nullptr, "12,5", "13"},
         // 99.999.999.999 is fourteen characters; one more 9 would make fifteen.
-        {"de_DE.UTF-8", "9,", kNines, "99999999999,", "99.999.999.999"},
+        {"de_DE.UTF-8", "9,", kNines, "99.999.999.999,", "99.999.999.999"},
         {"id_ID.UTF-8", "1500.75", nullptr, "150.075", "150.075"},
         {"id_ID.UTF-8", "1,500.75", nullptr, "1,50075", "1,50075"},
         {"id_ID.UTF-8", "0.4", nullptr, "4", "4"},
         {"id_ID.UTF-8", "250,000", nullptr, "250,000", "250,000"},
         {"id_ID.UTF-8", "250,75", nullptr, "250,75", "251"},
         {"id_ID.UTF-8", "12a,5.", nullptr, "12,5", "13"},
-        {"id_ID.UTF-8", "9,", kNines, "99999999999,", "99.999.999.999"},
+        {"id_ID.UTF-8", "9,", kNines, "99.999.999.999,", "99.999.999.999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " / " + c.keys + (c.afterHome ? " Home 9s" : ""));
