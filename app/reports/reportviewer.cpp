@@ -128,8 +128,10 @@ bool ReportViewer::eventFilter(QObject *watched, QEvent *event)
     // buttons, which would let the keys pass.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool ctrl = key->modifiers() == Qt::ControlModifier;
-        const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+        // The number pad's keys (Num Lock off) are the same keys.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool ctrl = modifiers == Qt::ControlModifier;
+        const bool plain = modifiers == Qt::NoModifier;
         if (plain && key->key() == Qt::Key_PageDown) {
             showPage(page_ + 1);
             return true;

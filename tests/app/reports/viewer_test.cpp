@@ -178,15 +178,20 @@ struct PageKey {
 TEST_F(ViewerKeysTest, PageDownFromTheFreshlyOpenedViewerShowsPage2)
 {
     ASSERT_EQ(QApplication::focusWidget(), page());
+    // The number pad's keys with Num Lock off come with the keypad modifier.
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier, ctrlPad = Qt::ControlModifier | Qt::KeypadModifier;
     const PageKey keys[] = {
         {Qt::Key_PageDown, Qt::NoModifier, 2},  {Qt::Key_PageDown, Qt::NoModifier, 3},
         {Qt::Key_End, Qt::ControlModifier, 5},  {Qt::Key_PageDown, Qt::NoModifier, 5},
         {Qt::Key_PageUp, Qt::NoModifier, 4},    {Qt::Key_Home, Qt::ControlModifier, 1},
-        {Qt::Key_PageUp, Qt::NoModifier, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 1},    {Qt::Key_PageDown, pad, 2},
+        {Qt::Key_PageDown, pad, 3},             {Qt::Key_PageUp, pad, 2},
+        {Qt::Key_End, ctrlPad, 5},              {Qt::Key_PageDown, pad, 5},
+        {Qt::Key_Home, ctrlPad, 1},             {Qt::Key_PageUp, pad, 1},
     };
     for (const PageKey &k : keys) {
         key(k.key, k.modifiers);
-        EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " to " << k.page;
+        EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " with " << k.modifiers.toInt() << " to " << k.page;
     }
     EXPECT_EQ(pageText(), "Halaman 1 dari 5");
     EXPECT_EQ(viewer_.zoom(), 1.0);
@@ -268,6 +273,7 @@ struct KeysAway {
     bool pressed;        // the button pressed with the space bar first
     int page;            // shown before the page keys
     int pages[4];        // shown after PageUp, PageUp, PageDown, Ctrl+Home
+    Qt::KeyboardModifier pad = Qt::NoModifier; // the keypad's, for the number pad's keys
 };
 
 void PrintTo(const KeysAway &c, std::ostream *os)
@@ -279,7 +285,8 @@ class KeysAwayFromThePageTest : public ViewerKeysTest, public ::testing::WithPar
 
 // In the middle of the report, with the focus on a toolbar button or on the
 // zoom box: the page keys turn the page there too, the focus stays, and the
-// zoom box does not zoom. Ctrl+End at last turns to page 5.
+// zoom box does not zoom. Ctrl+End at last turns to page 5. The number
+// pad's keys (Num Lock off) do the same.
 TEST_P(KeysAwayFromThePageTest, ThePageKeysTurnThePage)
 {
     const KeysAway &c = GetParam();
@@ -294,16 +301,16 @@ TEST_P(KeysAwayFromThePageTest, ThePageKeysTurnThePage)
     if (c.pressed)
         key(Qt::Key_Space);
     ASSERT_EQ(viewer_.currentPage(), c.page);
-    const PageKey keys[] = {{Qt::Key_PageUp, Qt::NoModifier, c.pages[0]},
-                            {Qt::Key_PageUp, Qt::NoModifier, c.pages[1]},
-                            {Qt::Key_PageDown, Qt::NoModifier, c.pages[2]},
-                            {Qt::Key_Home, Qt::ControlModifier, c.pages[3]}};
+    const PageKey keys[] = {{Qt::Key_PageUp, c.pad, c.pages[0]},
+                            {Qt::Key_PageUp, c.pad, c.pages[1]},
+                            {Qt::Key_PageDown, c.pad, c.pages[2]},
+                            {Qt::Key_Home, Qt::ControlModifier | c.pad, c.pages[3]}};
     for (const PageKey &k : keys) {
         key(k.key, k.modifiers);
         EXPECT_EQ(viewer_.currentPage(), k.page) << k.key << " to " << k.page;
         EXPECT_EQ(QApplication::focusWidget(), control);
     }
-    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_End, Qt::ControlModifier | c.pad);
     EXPECT_EQ(viewer_.currentPage(), 5);
     EXPECT_EQ(pageText(), "Halaman 5 dari 5");
     EXPECT_EQ(viewer_.findChild<QComboBox *>("cboZoom")->currentText(), "100%");
@@ -313,7 +320,9 @@ TEST_P(KeysAwayFromThePageTest, ThePageKeysTurnThePage)
 INSTANTIATE_TEST_SUITE_P(Reports, KeysAwayFromThePageTest,
                          ::testing::Values(KeysAway{"BerikutnyaPressed", "actBerikutnya", true, 4, {3, 2, 3, 1}},
                                            KeysAway{"Cetak", "actCetak", false, 3, {2, 1, 2, 1}},
-                                           KeysAway{"Zoom", "cboZoom", false, 3, {2, 1, 2, 1}}),
+                                           KeysAway{"Zoom", "cboZoom", false, 3, {2, 1, 2, 1}},
+                                           KeysAway{"ZoomNumberPad", "cboZoom", false, 3, {2, 1, 2, 1},
+                                                    Qt::KeypadModifier}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The toolbar button Tab lands on is framed plainly, not just tinted.
