@@ -412,12 +412,14 @@ void frmEdit::save()
             return;
         }
     }
+    const auto whole = durationAndYear(text(8), text(9));
+    if (!whole)
+        return;
     try {
         for (int i = 1; i <= 34; ++i) {
-            QString value = text(i);
-            // Duration, year and period are whole numbers, typed with or
-            // without grouping.
-            if (i == 8 || i == 9 || i == 13)
+            QString value = i == 8 || i == 9 ? (*whole)[static_cast<std::size_t>(i - 8)] : text(i);
+            // The period is an amount box: a whole number, grouped.
+            if (i == 13)
                 value = wholeNumberText(value).value_or(value);
             setColumnFromBox(*rs_, i, txt(i), value);
         }

@@ -157,19 +157,9 @@ void frmWizard2::save()
             return;
         }
     }
-    // A duration or year typed with separators is stored as the whole number
-    // they group; anything else is refused before a column is touched.
-    std::array<QString, 2> whole;
-    const char *const names[] = {"Durasi Pelaksanaan", "Proyeksi Tahun Pertama Pelaksanaan"};
-    for (int i = 0; i < 2; ++i) {
-        const auto number = wholeNumberText(txt(8 + i)->text());
-        if (!number) {
-            XMsgBox(QStringLiteral("%1 harus berupa bilangan bulat.").arg(QString::fromUtf8(names[i])), 16,
-                    QStringLiteral("Kesalahan"));
-            return;
-        }
-        whole[static_cast<std::size_t>(i)] = *number;
-    }
+    const auto whole = durationAndYear(txt(8)->text(), txt(9)->text());
+    if (!whole)
+        return;
 
     EntryState &state = entryState();
     db::Recordset rs(KoneksiData);
@@ -182,8 +172,8 @@ void frmWizard2::save()
     }
     for (int i = 1; i <= 7; ++i)
         rs.setValue(i, txt(i)->text().toStdString());
-    rs.setValue(8, whole[0].toStdString());
-    rs.setValue(9, whole[1].toStdString());
+    rs.setValue(8, (*whole)[0].toStdString());
+    rs.setValue(9, (*whole)[1].toStdString());
     rs.setValue(18, "1");
     for (int i = 19; i <= 30; ++i)
         rs.setValue(i, " ");

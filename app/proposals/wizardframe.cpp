@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QShortcut>
 
+#include <algorithm>
 #include <utility>
 #include <QTabBar>
 #include <QTabWidget>
@@ -266,6 +267,25 @@ bool proposalExists(std::int64_t id)
     db::Recordset rs(KoneksiData);
     rs.open("SELECT IDUsulan FROM tUsulan WHERE IDUsulan = ?", {id}, db::CursorType::Keyset, db::LockType::ReadOnly);
     return !rs.eof();
+}
+
+std::optional<std::array<QString, 2>> durationAndYear(const QString &duration, const QString &year)
+{
+    std::array<QString, 2> numbers;
+    const QString *const texts[] = {&duration, &year};
+    const char *const names[] = {"Durasi Pelaksanaan", "Proyeksi Tahun Pertama Pelaksanaan"};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const QString text = texts[i]->trimmed();
+        const bool plain = !text.isEmpty() && text.size() <= 18 &&
+                           std::all_of(text.begin(), text.end(), [](QChar c) { return isFigure(c); });
+        if (!plain) {
+            XMsgBox(QStringLiteral("%1 harus berupa bilangan bulat.").arg(QString::fromUtf8(names[i])), 16,
+                    QStringLiteral("Kesalahan"));
+            return std::nullopt;
+        }
+        numbers[i] = text;
+    }
+    return numbers;
 }
 
 } // namespace ravo

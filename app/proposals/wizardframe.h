@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -100,5 +101,12 @@ private:
 
 // Whether tUsulan still holds the proposal.
 bool proposalExists(std::int64_t id);
+
+// The duration and the first year (the texts of txt(8) and txt(9) of step I
+// and of the edit form) as plain whole numbers. A text of anything else is refused
+// with a message naming its field, and nothing comes back: the key filter
+// lets a comma in, and in a box this short it can only be a decimal
+// separator or a misplaced group separator, of no number the user meant.
+std::optional<std::array<QString, 2>> durationAndYear(const QString &duration, const QString &year);
 
 } // namespace ravo

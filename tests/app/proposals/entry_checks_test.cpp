@@ -1,6 +1,7 @@
 // What the entry windows check before and write with a save: the edit form
-// writes every column it owns, step I refuses each missing field, and a list
-// whose current row is not selected gives no key to act on.
+// writes every column it owns, step I refuses each missing field, the
+// duration and the year are whole numbers or refused, and a list whose
+// current row is not selected gives no key to act on.
 
 #include "app/proposals/frm_list_usulan.h"
 #include "app/proposals/frmwizard2.h"
@@ -8,6 +9,8 @@
 #include "app/shell/opener.h"
 #include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
+#include "tests/app/proposals/wizardfixture.h"
+#include "tests/support/keys.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -128,6 +131,106 @@ TEST(SelectedKey, OnlyASelectedRowGivesItsKey)
 }
 
 // The windows act on no row when the current one is not selected.
+// The duration and the year typed with the keys, then saved: a plain whole
+// number is stored; a comma anywhere (a decimal separator under these
+// settings, or a group separator where no number needs one) is refused with
+// the field's name, nothing written, the box as typed.
+struct WholeNumbers {
+    const char *locale;
+    const char *duration;
+    const char *year;  // keys typed; the box keeps four characters at most
+    const char *shown; // the year's box after the keys
+    const char *refused; // the field named, or null: stored
+};
+
+const WholeNumbers kWholeNumbers[] = {
+    {"C", "36", "2011", "2011", nullptr},
+    {"C", "36,", "2011", "2011", "Durasi Pelaksanaan"},
+    {"C", "24", "2,011", "2,01", "Proyeksi Tahun Pertama Pelaksanaan"},
+    {"de_DE.UTF-8", "3,6", "2011", "2011", "Durasi Pelaksanaan"},
+    {"de_DE.UTF-8", "36", "2012", "2012", nullptr},
+    {"id_ID.UTF-8", "1,5", "2013", "2013", "Durasi Pelaksanaan"},
+    {"id_ID.UTF-8", "12", "2013", "2013", nullptr},
+    {"fr_FR.UTF-8", "48", "201,", "201,", "Proyeksi Tahun Pertama Pelaksanaan"},
+    {"fr_FR.UTF-8", "48", "2014", "2014", nullptr},
+};
+
+// Each box emptied as a user empties it, then typed into.
+void typeWholeNumbers(QWidget *duration, QWidget *year, const WholeNumbers &c)
+{
+    for (auto [box, keys] : {std::pair{duration, c.duration}, std::pair{year, c.year}}) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        pressKeys(box, QString::fromUtf8(keys));
+    }
+    EXPECT_EQ(static_cast<QLineEdit *>(duration)->text(), QString::fromUtf8(c.duration));
+    EXPECT_EQ(static_cast<QLineEdit *>(year)->text(), QString::fromUtf8(c.shown));
+}
+
+// The one box the save showed: the refusal naming the field.
+void expectRefusal(const WholeNumbers &c)
+{
+    const auto &shown = testhooks::msgBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].prompt, QStringLiteral("%1 harus berupa bilangan bulat.").arg(QString::fromUtf8(c.refused)));
+    EXPECT_EQ(shown[0].style, 16);
+    EXPECT_EQ(shown[0].title, "Kesalahan");
+}
+
+TEST_F(WizardTest, StepIStoresTheDurationAndYearAsTypedOrRefusesThem)
+{
+    registerInstitution("BUMN", "PT Pos Indonesia");
+    for (const WholeNumbers &c : kWholeNumbers) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.duration + " / " + c.year);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("DELETE FROM tUsulan");
+        testhooks::begin();
+        frmWizard2 w;
+        showActive(&w);
+        fillStepI(w);
+        typeWholeNumbers(w.txt(8), w.txt(9), c);
+        testhooks::answerMsgBoxes({vbOK});
+        click(w.cmd_Man(0));
+        if (c.refused) {
+            expectRefusal(c);
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM tUsulan"), std::vector<std::string>{"0"});
+            EXPECT_EQ(w.txt(8)->text(), QString::fromUtf8(c.duration));
+            EXPECT_EQ(w.txt(9)->text(), QString::fromUtf8(c.shown));
+        } else {
+            EXPECT_EQ(rows("SELECT Durasi || '|' || ProyekTahunPertama FROM tUsulan"),
+                      std::vector<std::string>{std::string(c.duration) + "|" + c.shown});
+        }
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(EditTest, TheEditFormStoresTheDurationAndYearAsTypedOrRefusesThem)
+{
+    for (const WholeNumbers &c : kWholeNumbers) {
+        SCOPED_TRACE(std::string(c.locale) + " / " + c.duration + " / " + c.year);
+        ASSERT_NE(std::setlocale(LC_NUMERIC, c.locale), nullptr) << c.locale << " is missing: run scripts/deps";
+        sql("DELETE FROM tUsulan");
+        fullProposal();
+        const std::string before = row();
+        testhooks::begin();
+        auto w = open();
+        ASSERT_TRUE(w);
+        typeWholeNumbers(w->txt(8), w->txt(9), c);
+        testhooks::answerMsgBoxes({vbOK});
+        click(w->cmd_Man(0));
+        if (c.refused) {
+            expectRefusal(c);
+            EXPECT_EQ(row(), before);
+            EXPECT_EQ(w->text(8), QString::fromUtf8(c.duration));
+        } else {
+            EXPECT_EQ(rows("SELECT Durasi || '|' || ProyekTahunPertama FROM tUsulan"),
+                      std::vector<std::string>{std::string(c.duration) + "|" + c.shown});
+        }
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 TEST_F(EditTest, ACurrentRowThatIsNotSelectedIsNotActedOn)
 {
     registerInstitution("PEMDA", "Jawa Barat", "Kabupaten Bogor");

@@ -152,7 +152,7 @@ TEST_F(WizardTest, StepIAddsOneRowThenChangesItAboveThe16BitRange)
     EXPECT_EQ(w.txt(0)->text(), "40001");
 }
 
-TEST_F(WizardTest, DurationAndYearTypedWithACommaAreStoredAsWholeNumbers)
+TEST_F(WizardTest, DurationAndYearTypedWithACommaAreRefused)
 {
     registerInstitution("BUMN", "PT Pos Indonesia");
     frmWizard2 w;
@@ -165,18 +165,23 @@ TEST_F(WizardTest, DurationAndYearTypedWithACommaAreStoredAsWholeNumbers)
     type(w.txt(9), QStringLiteral("2,01x15"));
     EXPECT_EQ(w.txt(8)->text(), "1,2");  // letters swallowed, comma kept
     EXPECT_EQ(w.txt(9)->text(), "2,01"); // four characters at most
+    // One and two tenths of a month is no duration: refused before anything
+    // is written, the box as typed.
     testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(0));
-    EXPECT_EQ(rows("SELECT Durasi, ProyekTahunPertama FROM tUsulan"), std::vector<std::string>{"12|201"});
+    ASSERT_EQ(testhooks::msgBoxes().size(), 1u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Durasi Pelaksanaan harus berupa bilangan bulat.");
+    EXPECT_EQ(testhooks::msgBoxes()[0].style, 16);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM tUsulan"), std::vector<std::string>{"0"});
+    EXPECT_EQ(w.txt(8)->text(), "1,2");
 
-    // Nothing but separators is refused before anything is written.
+    // Nothing but separators is refused too.
     w.txt(8)->setText(QStringLiteral(","));
     testhooks::answerMsgBoxes({vbOK});
     click(w.cmd_Man(0));
     ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
     EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Durasi Pelaksanaan harus berupa bilangan bulat.");
-    EXPECT_EQ(testhooks::msgBoxes()[1].style, 16);
-    EXPECT_EQ(rows("SELECT Durasi FROM tUsulan"), std::vector<std::string>{"12"});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM tUsulan"), std::vector<std::string>{"0"});
 }
 
 TEST_F(WizardTest, StepIWhoseRowWentReportsItAndAddsNone)
