@@ -258,12 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr, Qt::Key_Return}));
 
 // A key that moves the mark from where the focus put it (the first row,
-// nothing chosen) chooses the row the mark lands on, also where the mark
-// stays; the list's next refresh chooses nothing.
+// nothing chosen), or from no current row at all, chooses the row the mark
+// lands on, also where the mark stays; the list's next refresh chooses nothing.
 struct MovingKeyCase {
     const char *name;
     Qt::Key key;
     int row;
+    bool noCurrentRow = false;
 };
 
 void PrintTo(const MovingKeyCase &c, std::ostream *os)
@@ -283,6 +284,8 @@ TEST_P(MovingKeyTest, ChoosesTheRowTheMarkLandsOn)
     ASSERT_TRUE(tabTo(list));
     ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
     ASSERT_TRUE(list->selectedItems().isEmpty());
+    if (c.noCurrentRow)
+        list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     pressKey(c.key);
     EXPECT_EQ(list->currentItem(), list->topLevelItem(c.row));
     EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(c.row)});
@@ -294,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MovingKeyTest,
                          ::testing::Values(MovingKeyCase{"Down", Qt::Key_Down, 1}, MovingKeyCase{"Up", Qt::Key_Up, 0},
                                            MovingKeyCase{"End", Qt::Key_End, 1}, MovingKeyCase{"Home", Qt::Key_Home, 0},
                                            MovingKeyCase{"PageDown", Qt::Key_PageDown, 1},
-                                           MovingKeyCase{"PageUp", Qt::Key_PageUp, 0}),
+                                           MovingKeyCase{"PageUp", Qt::Key_PageUp, 0},
+                                           MovingKeyCase{"DownFromNoCurrentRow", Qt::Key_Down, 0, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct MarkedRowCase {
