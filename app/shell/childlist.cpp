@@ -51,11 +51,26 @@ QIcon picture(int kind)
     return QIcon(pixmap);
 }
 
+bool movesTheMark(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The list as the keyboard finds it: framed while it has the focus, its
-// current row marked, and the arrow keys moving that mark without choosing
-// the row; the space bar or a click chooses it, and only a chosen row is
-// one the toolbar and the dialogs act on. Enter is the keyboard's
-// double-click.
+// current row marked. The keys that move the mark choose the row it lands
+// on, as a single-selection list does everywhere, so the row the toolbar and
+// the dialogs act on is the one the user sees marked; the focus alone
+// chooses nothing. Enter is the keyboard's double-click.
 class ChildTree : public QTreeWidget {
 public:
     ChildTree(QWidget *parent, std::function<void()> doubleClick)
@@ -76,17 +91,13 @@ protected:
             return;
         }
         QTreeWidget::keyPressEvent(event);
-    }
-
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
-                                                         const QEvent *event) const override
-    {
-        if (event && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<const QKeyEvent *>(event)->key();
-            if (key != Qt::Key_Space && key != Qt::Key_Select)
-                return QItemSelectionModel::NoUpdate;
+        // The view chooses a row only when the mark moves; Down on the last
+        // row or Home on the first, with nothing chosen yet, choose it too.
+        if (movesTheMark(event->key())) {
+            const QModelIndex current = currentIndex();
+            if (current.isValid() && !selectionModel()->isSelected(current))
+                selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
-        return QTreeWidget::selectionCommand(index, event);
     }
 
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override

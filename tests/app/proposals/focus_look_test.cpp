@@ -133,9 +133,9 @@ class ListFocusTest : public FocusLookTest, public ::testing::WithParamInterface
 
 // Tab (after Ctrl+PageDown to the list's page, on a step) onto a list of two
 // rows: the list is framed on all four sides while it has the focus, and its
-// first row marked, not chosen; Down moves the mark to the second row, still choosing none, so the
-// delete button finds no row to delete; the space bar chooses it.
-TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
+// first row marked, not chosen; Down moves the mark to the second row and
+// chooses it, so the delete button acts on the row the mark is on.
+TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesTheChoiceWithIt)
 {
     const ListCase &c = GetParam();
     ChildList *member = nullptr;
@@ -157,35 +157,20 @@ TEST_P(ListFocusTest, TheCurrentRowIsMarkedAndDownMovesItWithoutChoosing)
     const QImage onFirst = onScreen(list->viewport());
     pressKey(Qt::Key_Down);
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
     EXPECT_TRUE(member->toolbar()->buttonEnabled(kHapusButton));
     const QImage onSecond = onScreen(list->viewport());
     EXPECT_TRUE(framed(onSecond.copy(band0), onFirst.copy(band0))) << "first row";
-    EXPECT_TRUE(framed(onFirst.copy(band1), onSecond.copy(band1))) << "second row";
-
-    // A marked row is no chosen row: "Hapus Data" asks nothing.
-    press(member, kHapusButton, "Hapus Data");
-    EXPECT_TRUE(testhooks::msgBoxes().empty());
-    EXPECT_EQ(list->topLevelItemCount(), 2);
-
-    ASSERT_TRUE(tabTo(list));
-    pressKey(Qt::Key_Space);
-    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
 
     // The chosen row deleted from the keyboard, Shift+Tab comes back to the
-    // one left, marked.
+    // one left, marked. Once the focus is on the toolbar, the chosen row
+    // shows its choice without the mark.
     pressKey(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), member->toolbar());
-    for (int i = 0; i < 3 && member->toolbar()->currentButton() != kHapusButton; ++i)
-        pressKey(Qt::Key_Right);
-    ASSERT_EQ(member->toolbar()->currentButton(), kHapusButton);
-    testhooks::answerMsgBoxes({vbYes, vbOK});
-    pressKey(Qt::Key_Space);
+    EXPECT_TRUE(framed(onScreen(list->viewport()).copy(band1), onSecond.copy(band1))) << "second row";
+    ASSERT_NO_FATAL_FAILURE(deleteFromToolbar(member));
     ASSERT_EQ(list->topLevelItemCount(), 1);
-    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), list);
-    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "50001");
+    ASSERT_NO_FATAL_FAILURE(expectBackUnchosen(list));
     expectNoProblems();
 }
 
@@ -219,7 +204,8 @@ int pixelsApart(const QImage &a, const QImage &b)
 
 class ListLeftTest : public FocusLookTest, public ::testing::WithParamInterface<ListCase> {};
 
-// Into a list with Tab, Down onto its second row, away with Tab: no row is
+// Into a list with Tab, Down onto its second row (its choice taken back
+// with Ctrl+Space, so that the mark alone shows), away with Tab: no row is
 // marked any more, each looking as it did while the mark was on the other,
 // and the list's frame is gone.
 TEST_P(ListLeftTest, ShowsNoMarkAndNoFrameOnceTheFocusLeaves)
@@ -231,7 +217,9 @@ TEST_P(ListLeftTest, ShowsNoMarkAndNoFrameOnceTheFocusLeaves)
     ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
     const QImage markOnFirst = onScreen(list->viewport());
     pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Space, Qt::ControlModifier);
     ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    ASSERT_TRUE(list->selectedItems().isEmpty());
     const QImage markOnSecond = onScreen(list->viewport());
     const QImage framedEdge = edgeOf(list);
     pressKey(Qt::Key_Tab);

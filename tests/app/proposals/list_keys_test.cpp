@@ -1,6 +1,7 @@
 // The keyboard in the proposal windows: the list's access keys, a child
-// list's toolbar as one Tab stop, Enter on a child list's chosen row, and
-// the box each window opens with.
+// list's toolbar as one Tab stop, the keys that move a child list's mark and
+// choose its row, Enter and "Hapus Data" on that row, and the box each window
+// opens with.
 
 #include "app/details/frminstansipelaksana.h"
 #include "app/proposals/frm_list_usulan.h"
@@ -195,8 +196,8 @@ void PrintTo(const EnterCase &c, std::ostream *os)
 class EnterOnAListTest : public ChildListTest, public ::testing::WithParamInterface<EnterCase> {};
 
 // Enter does what a double-click does: on a list whose double-click edits,
-// Enter (Return or the keypad's) opens the dialog on the row the space bar
-// chose, with the add flag off; a row only marked by the arrow keys is not
+// Enter (Return or the keypad's) opens the dialog on the row Down chose,
+// with the add flag off; a row only marked by the focus arriving is not
 // chosen, and there Enter opens nothing. Elsewhere Enter does nothing at all.
 TEST_P(EnterOnAListTest, OpensTheChosenRowWhereADoubleClickDoes)
 {
@@ -206,11 +207,10 @@ TEST_P(EnterOnAListTest, OpensTheChosenRowWhereADoubleClickDoes)
     QTreeWidget *list = member->list();
     ASSERT_TRUE(tabTo(list));
     const Qt::KeyboardModifiers keypad = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    pressKey(Qt::Key_Down);
     pressKey(c.key, keypad);
     EXPECT_TRUE(testhooks::modals().empty());
 
-    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Down);
     ASSERT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(1)});
     bool flag = true;
     QString chosen;
@@ -256,6 +256,119 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"}, nullptr, Qt::Key_Enter},
         EnterCase{{"frmEdit", "lstRencanaPengeluaranPembiayaan", "tRencanaKeluarBiaya", "IDRencanaKeluarBiaya"},
                   nullptr, Qt::Key_Return}));
+
+// A key that moves the mark from where the focus put it (the first row,
+// nothing chosen), or from no current row at all, chooses the row the mark
+// lands on, also where the mark stays; the list's next refresh chooses nothing.
+struct MovingKeyCase {
+    const char *name;
+    Qt::Key key;
+    int row;
+    bool noCurrentRow = false;
+};
+
+void PrintTo(const MovingKeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MovingKeyTest : public ChildListTest, public ::testing::WithParamInterface<MovingKeyCase> {};
+
+TEST_P(MovingKeyTest, ChoosesTheRowTheMarkLandsOn)
+{
+    const MovingKeyCase &c = GetParam();
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        showList({"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"}, &member));
+    QTreeWidget *list = member->list();
+    ASSERT_TRUE(tabTo(list));
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(0));
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    if (c.noCurrentRow)
+        list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    pressKey(c.key);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(c.row));
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem *>{list->topLevelItem(c.row)});
+    member->refresh();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MovingKeyTest,
+                         ::testing::Values(MovingKeyCase{"Down", Qt::Key_Down, 1}, MovingKeyCase{"Up", Qt::Key_Up, 0},
+                                           MovingKeyCase{"End", Qt::Key_End, 1}, MovingKeyCase{"Home", Qt::Key_Home, 0},
+                                           MovingKeyCase{"PageDown", Qt::Key_PageDown, 1},
+                                           MovingKeyCase{"PageUp", Qt::Key_PageUp, 0},
+                                           MovingKeyCase{"DownFromNoCurrentRow", Qt::Key_Down, 0, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct MarkedRowCase {
+    ListCase list;
+    const char *column; // the row's text, which its dialog shows in txt(2)
+    const char *dialog; // opened by Enter; null where Enter opens nothing
+};
+
+void PrintTo(const MarkedRowCase &c, std::ostream *os)
+{
+    PrintTo(c.list, os);
+}
+
+class MarkedRowTest : public ChildListTest, public ::testing::WithParamInterface<MarkedRowCase> {};
+
+// "Nusa Tenggara Timur" chosen with the space bar, Down to "Bali": Enter
+// opens Bali where Enter opens a dialog, and "Hapus Data" reached with the
+// keyboard and answered "Ya" deletes Bali alone. Every refresh, after the
+// dialog and after the deletion, leaves no row chosen.
+TEST_P(MarkedRowTest, EnterAndDeleteActOnTheRowTheMarkIsOn)
+{
+    const MarkedRowCase &c = GetParam();
+    ChildList *member = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showList(c.list, &member, {c.column, "Bali", "Nusa Tenggara Timur"}));
+    QTreeWidget *list = member->list();
+    // The latest row is shown first.
+    ASSERT_EQ(list->topLevelItem(0)->text(0), "50001");
+    ASSERT_TRUE(tabTo(list));
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Down);
+
+    QString opened = QStringLiteral("(nothing)");
+    if (c.dialog) {
+        testhooks::onModal(QString::fromUtf8(c.dialog), [&](QWidget *dialog) {
+            opened = dialog->findChild<QLineEdit *>(QStringLiteral("txt(2)"))->text();
+            click(dialog->findChild<QWidget *>(QStringLiteral("lblTutup")));
+        });
+    }
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(opened.toStdString(), c.dialog ? "Bali" : "(nothing)");
+    if (c.dialog) {
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << "after the dialog's refresh";
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([list] { return QApplication::focusWidget() == list; }));
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(deleteFromToolbar(member));
+
+    EXPECT_EQ(rows(std::string("SELECT ") + c.list.key + ", " + c.column + " FROM " + c.list.table),
+              std::vector<std::string>{"50001|Nusa Tenggara Timur"});
+    ASSERT_EQ(testhooks::msgBoxes().size(), 2u);
+    EXPECT_EQ(testhooks::msgBoxes()[0].prompt, "Perhatian.\nApakah Anda yakin untuk menghapus data ini?");
+    EXPECT_EQ(testhooks::msgBoxes()[1].prompt, "Data telah berhasil dihapus.");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "after the deletion's refresh";
+    ASSERT_NO_FATAL_FAILURE(expectBackUnchosen(list));
+    expectNoProblems();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MarkedRowTest,
+    ::testing::Values(
+        MarkedRowCase{{"frmWizard2", "lstInstansiPelaksana", "tInstansiPelaksana", "IDInstansiPelaksana"}, "namaID",
+                      "frmInstansiPelaksana"},
+        MarkedRowCase{{"frmWizard3", "lstLokasiKegiatan", "tLokasiKegiatan", "IDLokasiKegiatan"}, "propinsi", nullptr},
+        MarkedRowCase{{"frmWizard4", "lstDokTercantum", "tDokTercantum", "IDDokTercantum"}, "jenis",
+                      "frmDokTercantum"}));
 
 // The control that has the focus when a window opens: the first of its tab order.
 TEST_F(KeyboardTest, EachWindowOpensWithTheFocusOnItsFirstControl)

@@ -6,12 +6,14 @@
 #include "app/proposals/frmwizard3.h"
 #include "app/proposals/frmwizard4.h"
 #include "app/shell/childlist.h"
+#include "app/shell/toolbar.h"
 #include "tests/app/proposals/editfixture.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <array>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -53,14 +55,42 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The proposal 40001 with the rows 50000 and 50001 in c's table, and
+    // On the list's toolbar: the arrow keys to "Hapus Data", the space bar,
+    // the question answered "Ya".
+    static void deleteFromToolbar(ChildList *member)
+    {
+        Toolbar *bar = member->toolbar();
+        ASSERT_EQ(QApplication::focusWidget(), bar);
+        for (int i = 0; i < 3 && bar->currentButton() != kHapusButton; ++i)
+            pressKey(Qt::Key_Right);
+        ASSERT_EQ(bar->currentButton(), kHapusButton);
+        testhooks::answerMsgBoxes({vbYes, vbOK});
+        pressKey(Qt::Key_Space);
+    }
+
+    // Shift+Tab from the toolbar back into the refreshed list: its first row
+    // marked, none chosen.
+    static void expectBackUnchosen(QTreeWidget *list)
+    {
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+    }
+
+    // The proposal 40001 with the rows 50000 and 50001 in c's table (their
+    // column named texts[0] holding texts[1] and texts[2], where given), and
     // c's window shown on the list's page; the focus is where the window
     // puts it.
-    void showList(const ListCase &c, ChildList **member)
+    void showList(const ListCase &c, ChildList **member, std::array<const char *, 3> texts = {})
     {
         fullProposal();
-        for (const char *id : {"50000", "50001"})
-            sql(std::string("INSERT INTO ") + c.table + " (" + c.key + ", IDUsulan) VALUES (" + id + ", 40001)");
+        const std::string column = texts[0] ? std::string(", ") + texts[0] : std::string();
+        for (int i = 0; i < 2; ++i) {
+            const std::string text = texts[0] ? std::string(", '") + texts[1 + i] + "'" : std::string();
+            sql(std::string("INSERT INTO ") + c.table + " (" + c.key + ", IDUsulan" + column + ") VALUES (" +
+                std::to_string(50000 + i) + ", 40001" + text + ")");
+        }
         // Step I holds the proposal's key for the later steps.
         first_ = std::make_unique<frmWizard2>();
         first_->txt(0)->setText(QStringLiteral("40001"));
