@@ -140,24 +140,35 @@ QPoint onScreen(QPoint topLeft, QSize size, QWidget *near)
 // frame, kept on the asker's screen.
 QPoint centredFrame(QSize size, QWidget *asker)
 {
-    const QMargins frame = frameOf(asker);
-    const QRect around = frame.isNull() ? asker->frameGeometry() : asker->geometry().marginsAdded(frame);
+    // Asked of the X server: the toolkit's copy of where the asker stands
+    // lags behind a move until its event comes in, and the frame the toolkit
+    // keeps for a window without decoration may have been read while the
+    // window manager was still building it (one pixel square). An asker not
+    // yet on screen stands where the toolkit asked for it.
+    const QRect around = frameOnScreen(asker).value_or(asker->geometry());
     return onScreen(around.center() - QPoint(size.width() / 2, size.height() / 2), size, asker);
 }
 
-// The window's own geometry is set: where move() puts a window's frame
-// depends on whether the frame is known yet.
-void placeFrame(QWidget *window, QWidget *asker, QMargins frame)
+// Sets the window's own geometry (where move() puts a window's frame depends
+// on whether the frame is known yet) so that its frame, of the given
+// margins, is centred over the asker; returns the frame's top-left corner.
+QPoint placeFrame(QWidget *window, QSize size, QWidget *asker, QMargins frame)
 {
-    const QPoint topLeft = centredFrame(window->size().grownBy(frame), asker);
-    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+    const QPoint topLeft = centredFrame(size.grownBy(frame), asker);
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size));
+    return topLeft;
 }
 
-// Centres a window once more when the window manager's frame turns out other
-// than assumed; once only, so that a window the user moves stays put.
+// Centres a window once more, once the window manager has framed it, when
+// its frame turns out other than assumed or the asker stands elsewhere than
+// it did (a window shown just before the box and not yet placed by the
+// window manager); once only, so that a window the user moves stays put.
 class Recentre : public QObject {
 public:
-    Recentre(QWidget *window, QWidget *asker, QMargins assumed) : QObject(window), asker_(asker), assumed_(assumed) {}
+    Recentre(QWidget *window, QWidget *asker, QMargins assumed, QPoint placed)
+        : QObject(window), asker_(asker), size_(window->size()), assumed_(assumed), placed_(placed)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -173,8 +184,11 @@ protected:
             if (!real.isNull()) {
                 window->removeEventFilter(this);
                 deleteLater();
-                if (real != assumed_ && asker_ && asker_->isVisible())
-                    placeFrame(window, asker_, real);
+                // The size the window was placed with: the toolkit may
+                // meanwhile have heard of an early one from the X server.
+                if (asker_ && asker_->isVisible() &&
+                    (real != assumed_ || centredFrame(size_.grownBy(real), asker_) != placed_))
+                    placeFrame(window, size_, asker_, real);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -182,7 +196,9 @@ protected:
 
 private:
     QPointer<QWidget> asker_;
+    QSize size_;
     QMargins assumed_;
+    QPoint placed_;
 };
 
 QHash<QString, QPointer<QWidget>> &registry()
@@ -268,9 +284,9 @@ void centreOver(QWidget *window, QWidget *asker)
                 break;
     const bool decorated = !(window->windowFlags() & Qt::FramelessWindowHint);
     const QMargins assumed = decorated ? lastFrame() : QMargins();
-    placeFrame(window, asker, assumed);
+    const QPoint placed = placeFrame(window, window->size(), asker, assumed);
     if (decorated)
-        window->installEventFilter(new Recentre(window, asker, assumed));
+        window->installEventFilter(new Recentre(window, asker, assumed, placed));
 }
 
 void cascadeOver(QWidget *window, QWidget *opener)

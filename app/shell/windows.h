@@ -27,10 +27,11 @@ void giveKeyboardBack(QWidget *owner, QWidget *modal);
 QWidget *askingWindow();
 
 // Moves a window about to be mapped so that its frame is centred over the
-// frame of the window that asked; a window manager places it by its own
-// policy otherwise. Its frame, not known until the window manager has added
-// it, is taken as the last one seen, and the window is centred once more
-// should the real one differ.
+// frame of the window that asked, where the X server has it; a window
+// manager places it by its own policy otherwise. Its frame, not known until
+// the window manager has added it, is taken as the last one seen, and the
+// window is centred once more should the real one differ, or the asker, not
+// yet on screen when asked, stand elsewhere.
 void centreOver(QWidget *window, QWidget *asker);
 
 // Moves a window about to be mapped a step right of and below the top-left

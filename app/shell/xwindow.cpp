@@ -72,6 +72,21 @@ std::optional<QMargins> frameExtents(QWidget *window)
                     static_cast<int>(side[3]));
 }
 
+std::optional<QRect> frameOnScreen(QWidget *window)
+{
+    Display *d = display();
+    if (!d || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto w = static_cast<Window>(window->winId());
+    XWindowAttributes a;
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable ||
+        !XTranslateCoordinates(d, w, a.root, 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return QRect(x, y, a.width, a.height).marginsAdded(frameExtents(window).value_or(QMargins()));
+}
+
 void setWindowTypes(QWidget *window, std::initializer_list<const char *> types)
 {
     Display *d = display();

@@ -6,11 +6,13 @@
 #include "app/reports/reports.h"
 #include "app/shell/frminfo.h"
 #include "app/shell/mdiutama.h"
+#include "app/shell/msgbox.h"
 #include "tests/app/proposals/editfixture.h"
 #include "tests/desktop/desktopfixture.h"
 #include "tests/desktop/x11window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -191,6 +193,54 @@ TEST_F(DesktopTest, ALongMessageIsWrappedWhole)
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Jabatan dan Nama Menteri/Pimpinan Lembaga")));
     expectWellShown(seen, signatory);
 }
+
+// A window asks once on screen, then again just after it is shown anew (the
+// window manager has not yet put it back on screen) or just after the window
+// manager moved it (the program has not heard of the move yet): each box
+// opens centred over where the window stands, framed or not.
+enum class Asked { JustShown, JustMoved };
+
+class AskerTimingTest : public DesktopTest, public ::testing::WithParamInterface<std::tuple<Asked, bool>> {};
+
+TEST_P(AskerTimingTest, TheBoxOpensCentredOverWhereTheAskerStands)
+{
+    const auto [asked, frameless] = GetParam();
+    QDialog asker(nullptr, frameless ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog);
+    asker.setObjectName(QStringLiteral("frmPenanya"));
+    asker.setFixedSize(600, 360);
+    const QString first = QStringLiteral("Data telah berhasil disimpan."), second = QStringLiteral("Data telah disimpan");
+    SeenBox before, after;
+    auto askAgain = [&] {
+        onNextBox(&after, &asker, QStringLiteral("OK"));
+        XMsgBox(second, 64, QStringLiteral("RAVO"));
+    };
+    whileShownModally(&asker, [&] {
+        onNextBox(&before, &asker, QStringLiteral("OK"));
+        XMsgBox(first, 64, QStringLiteral("RAVO"));
+        if (asked == Asked::JustMoved) {
+            EXPECT_TRUE(moveUnseen(&asker, {-150, 120})) << "the window manager did not move the window";
+            askAgain();
+        }
+    });
+    if (asked == Asked::JustShown) {
+        QTimer::singleShot(0, &asker, [&] {
+            askAgain();
+            asker.hide();
+        });
+        showModal(&asker);
+    }
+    EXPECT_EQ(before.text, first);
+    expectWellShown(before, &asker);
+    EXPECT_EQ(after.text, second);
+    expectWellShown(after, &asker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Askers, AskerTimingTest,
+                         ::testing::Combine(::testing::Values(Asked::JustShown, Asked::JustMoved), ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param) == Asked::JustShown ? "JustShown" : "JustMoved") +
+                                    (std::get<1>(info.param) ? "Frameless" : "Framed");
+                         });
 
 // The editor is larger than step III and than the main window: centred over
 // them it hid them all. It opens 48 px right of and below the top-left corner

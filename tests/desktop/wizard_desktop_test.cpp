@@ -1,6 +1,8 @@
 // The wizard's steps as the window manager shows them: real windows on an X
 // server with openbox, real message boxes answered with a key.
 
+#include "app/details/frmrencanakeluarbiaya.h"
+#include "app/proposals/frmwizard3.h"
 #include "app/proposals/frmwizard4.h"
 #include "app/shell/mdiutama.h"
 #include "tests/app/proposals/wizardfixture.h"
@@ -236,6 +238,87 @@ TEST_F(WizardDesktopTest, EveryBoxOfTheChainOpensCentredOverItsStep)
         EXPECT_LE(std::abs(seen[i].off.x()), 1) << i << " " << seen[i].asker.toStdString();
         EXPECT_LE(std::abs(seen[i].off.y()), 1) << i << " " << seen[i].asker.toStdString();
     }
+}
+
+// Step II's plan dialog, saved three times: refused for its total, refused
+// again right after the window manager moved the dialog (the program has not
+// heard of the move yet), then stored. Every box opens centred over the
+// dialog where it stands.
+TEST_F(WizardDesktopTest, ThePlanDialogsBoxesOpenCentredOverItEvenJustMoved)
+{
+    frmWizard2 w2;
+    openProposal(w2);
+    sql("INSERT INTO tInstansiPelaksana VALUES (50100, 40000, 'Dinas A', 'Office A')");
+    frmWizard3 w3;
+    w3.txt(10)->setText(QStringLiteral("1500000"));
+    w3.txt(11)->setText(QStringLiteral("1000000"));
+    struct Seen {
+        QString text;
+        QPoint off;
+    };
+    std::vector<Seen> seen;
+    int saves = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        if (!top || top->property("seenByTest").toBool())
+            return;
+        top->setProperty("seenByTest", true);
+        if (auto *box = qobject_cast<QMessageBox *>(top)) {
+            const auto boxSeen = waitManaged(box);
+            const auto askerSeen = managed(box->parentWidget());
+            if (boxSeen && askerSeen)
+                seen.push_back({box->text(), boxSeen->frame.center() - askerSeen->frame.center()});
+            QPushButton *ok = box->defaultButton();
+            QTimer::singleShot(0, ok, [ok] { QTest::keyClick(ok, Qt::Key_Space); });
+            return;
+        }
+        auto *plan = qobject_cast<frmRencanaKeluarBiaya *>(top);
+        if (!plan || !waitManaged(plan))
+            return;
+        if (saves == 0) {
+            choose(plan->cboInstansiPelaksana(), 0);
+            plan->txt(3)->setText(QStringLiteral("2800000"));
+        } else if (saves == 2) {
+            plan->txt(3)->setText(QStringLiteral("2500000"));
+        }
+        // The dialog is looked at again once its box has gone.
+        top->setProperty("seenByTest", false);
+        QTimer::singleShot(0, plan, [plan, save = saves++] {
+            if (save == 1) {
+                EXPECT_TRUE(moveUnseen(plan, {-150, 120})) << "the window manager did not move the dialog";
+            }
+            QTest::keyClick(plan->cmd_Man(0), Qt::Key_Space);
+        });
+    });
+    // A dialog that goes astray must not hang the test.
+    QTimer::singleShot(30000, &w3, [] {
+        while (QWidget *w = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "still open: " << w->objectName().toStdString();
+            w->hide();
+        }
+    });
+    QTimer::singleShot(0, &w3, [&] {
+        EXPECT_TRUE(waitManaged(&w3)) << "the step was never shown";
+        w3.tabs()->setCurrentIndex(3);
+        tick.start();
+        press(w3.rencanaPengeluaran(), 1, "Tambah Data");
+        tick.stop();
+        w3.hide();
+    });
+    showModal(&w3);
+    const QString refused =
+        QStringLiteral("Nilai Total (2,800,000) harus kurang atau sama dengan nilai Total Pembiayaan (2,500,000).");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].text, refused);
+    EXPECT_EQ(seen[1].text, refused);
+    EXPECT_EQ(seen[2].text, QStringLiteral("Data telah berhasil disimpan."));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_LE(std::abs(seen[i].off.x()), 1) << i;
+        EXPECT_LE(std::abs(seen[i].off.y()), 1) << i;
+    }
+    EXPECT_EQ(rows("SELECT Total FROM tRencanaKeluarBiaya"), std::vector<std::string>{"2500000"});
 }
 
 } // namespace

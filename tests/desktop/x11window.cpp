@@ -1,11 +1,14 @@
 #include "tests/desktop/x11window.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace ravo::testing {
@@ -112,6 +115,35 @@ std::optional<ManagedWindow> waitManaged(const QWidget *window, int timeoutMs)
         },
         timeoutMs);
     return settled ? last : std::nullopt;
+}
+
+std::optional<QRect> moveUnseen(const QWidget *window, QPoint by, int timeoutMs)
+{
+    const auto before = managed(window);
+    if (!before)
+        return std::nullopt;
+    const QPoint to = before->frame.topLeft() + by;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = static_cast<Window>(window->winId());
+    e.xclient.message_type = XInternAtom(display(), "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    // North-west gravity (the frame's corner), x and y given, asked by a pager
+    // or the user's tools.
+    e.xclient.data.l[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    e.xclient.data.l[1] = to.x();
+    e.xclient.data.l[2] = to.y();
+    XSendEvent(display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const auto now = managed(window);
+        if (now && now->frame.topLeft() != before->frame.topLeft())
+            return now->frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
 }
 
 } // namespace ravo::testing

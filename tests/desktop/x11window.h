@@ -29,4 +29,10 @@ std::optional<ManagedWindow> managed(const QWidget *window);
 // Waits until the window is framed, viewable and no longer moving.
 std::optional<ManagedWindow> waitManaged(const QWidget *window, int timeoutMs = 5000);
 
+// Has the window manager move a window's frame by `by`, as a user's drag
+// does, and waits until the X server has it there without giving the program
+// a turn of its event loop: the program still holds the old place. The frame
+// where it stands now; nothing when it did not move.
+std::optional<QRect> moveUnseen(const QWidget *window, QPoint by, int timeoutMs = 2000);
+
 } // namespace ravo::testing
