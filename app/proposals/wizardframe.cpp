@@ -277,7 +277,7 @@ std::optional<std::array<QString, 2>> durationAndYear(const QString &duration, c
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const QString text = texts[i]->trimmed();
         const bool plain = !text.isEmpty() && text.size() <= 18 &&
-                           std::all_of(text.begin(), text.end(), [](QChar c) { return isFigure(c); });
+                           std::all_of(text.begin(), text.end(), isFigure);
         if (!plain) {
             XMsgBox(QStringLiteral("%1 harus berupa bilangan bulat.").arg(QString::fromUtf8(names[i])), 16,
                     QStringLiteral("Kesalahan"));

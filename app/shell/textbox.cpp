@@ -99,7 +99,8 @@ QString startOfAmount(const QString &kept, const QString &decimal)
             k = k.left(first + decimal.size()) + QString(k.mid(first + decimal.size())).remove(decimal);
     }
     qsizetype start = 0;
-    while (start < k.size() && !isFigure(k.at(start)) && (decimal.isEmpty() || !QStringView(k).mid(start).startsWith(decimal)))
+    while (start < k.size() && !isFigure(k.at(start)) &&
+           (decimal.isEmpty() || !QStringView(k).mid(start).startsWith(decimal)))
         ++start;
     k = k.mid(start);
     if (!decimal.isEmpty() && k.startsWith(decimal))

@@ -142,13 +142,13 @@ private:
     void endStep();
     void restoreState(const State &state);
     // Backspace or Delete beside a group separator (or on one selected alone)
-    // takes the figure beyond it; Ctrl+Backspace and Ctrl+Delete the figures
-    // up to the next separator.
-    // True when it selected them.
+    // selects the figure beyond it for the key to take; Ctrl+Backspace and
+    // Ctrl+Delete the figures up to the next separator. True when it did.
     bool selectAcrossGroupSeparator(const QKeyEvent *event);
     // True when the typed key would leave the box as it is (refused by the
     // rule or the limit): it must not take the selection with it either.
-    // caret: where the caret goes instead.
+    // caret: where the edit would have left the caret (a 0 typed before the
+    // lone 0 of a box steps over it).
     bool refusesKey(const QKeyEvent *event, int &caret) const;
 
     EditRules rules_;

@@ -74,17 +74,33 @@ struct Correction {
     const char *stored;
 };
 
-// An amount typed into an empty or "0" box, the focus moved on with Tab,
-// then the box entered again and corrected with keys from caret (-1: the end).
+// A click in a right-aligned box to the right of its text: the caret goes to
+// the end.
+inline void clickAtTheEnd(QLineEdit *box)
+{
+    box->repaint(); // where the right-aligned text stands
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+}
+
+// An amount typed over what a box holds, the focus moved on with Tab, then
+// the box clicked and corrected with keys from caret (-1: the end, with
+// End; else Home and the Right arrow).
 inline void typeThenCorrect(QLineEdit *box, const QString &typed, int caret, const QString &keys)
 {
+    // The user's window is the active one.
+    box->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
     box->setFocus(Qt::TabFocusReason);
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     pressKeys(box, typed);
     QTest::keyClick(box, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), box);
-    box->setFocus(Qt::MouseFocusReason);
-    box->setCursorPosition(caret < 0 ? static_cast<int>(box->text().size()) : caret);
+    clickAtTheEnd(box);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    // A narrow box may show its text to its right edge: End makes sure.
+    QTest::keyClick(box, caret < 0 ? Qt::Key_End : Qt::Key_Home);
+    for (int i = 0; i < caret; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
     pressKeys(box, keys);
 }
 

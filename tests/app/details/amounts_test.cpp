@@ -372,7 +372,7 @@ TEST_F(AmountsTest, ACorrectedAmountIsStoredAsTheBoxShowsIt)
         {"de_DE.UTF-8", "0", 0, "0,75", "0,75", "1"},
         {"fr_FR.UTF-8", "0", 0, "0,5", "0,5", "1"},
         {"C", "1256.7551", -1, "{BS}{BS}", "1,256.75", "1257"},
-        {"de_DE.UTF-8", "1234,5", 0, "{Del}", "234,5", "235"},
+        {"de_DE.UTF-8", "1234,567", -1, "{BS}{Home}{Del}", "234,56", "235"},
     };
     for (const Correction &c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " / " + c.typed + " / " + c.keys);

@@ -63,9 +63,7 @@ void expectEdit(const Edit &e)
         if (i > 0) {
             QTest::keyClick(w.amount, Qt::Key_Tab);
             ASSERT_EQ(w.dialog.focusWidget(), w.plain);
-            w.amount->repaint(); // where the right-aligned text stands
-            QTest::mouseClick(w.amount, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(w.amount->width() - 4, w.amount->height() / 2));
+            testing::clickAtTheEnd(w.amount);
             ASSERT_EQ(w.dialog.focusWidget(), w.amount);
             ASSERT_EQ(w.amount->cursorPosition(), w.amount->text().size());
         }
@@ -226,6 +224,9 @@ TEST_F(AmountEditTest, AFirstFigureDeletedKeepsTheZerosAfterIt)
         {kEnglish, "1,050", 0, 0, "{Del}2", "2,050", 1, nullptr, "2,050"},
         {kEnglish, "1,050", 0, 0, "{Del}", "050", 0, nullptr, "50"},
         {kEnglish, "1,000,000", 0, 0, "{Del}0", "000,000", 0, nullptr, "0"},
+        // Undone, the figure comes back; the zeros come back with the figure typed before them undone.
+        {kEnglish, "1,000,000", 0, 0, "{Del}{^Z}", "1,000,000", 0, nullptr, "1,000,000"},
+        {kGerman, "1.000.000", 0, 0, "{Del}2{^Z}", "000.000", 0, nullptr, "0"},
         {kEnglish, "500", 0, 0, "0", "500", 0, nullptr, "500"},
         {kEnglish, "500", 0, 0, "07", "7,500", 1, nullptr, "7,500"},
         {kGerman, "1.000.000", 0, 0, "{Del}2", "2.000.000", 1, nullptr, "2.000.000"},
